@@ -1,0 +1,34 @@
+#pragma once
+
+namespace zorvel {
+
+struct TDate {
+  int Year = 2000;
+  int Month = 1;
+  int Day = 1;
+  friend auto operator<=>(const TDate&, const TDate&) = default;
+};
+
+struct TMonthModel {
+  int Year = 0;
+  int Month = 0;
+  int Today = 0;
+  int DayCount = 0;
+  int LeadingBlanks = 0;
+  int LineCount = 0;
+  int WeekStartCode = 1;
+  int WeeksPerLine = 1;
+};
+
+int DaysInMonth(int year, int month);
+int WeekdayOf(const TDate& date);  // 1 = Sunday .. 7 = Saturday
+int IsoWeekNumber(const TDate& date);
+
+TMonthModel BuildMonthModel(const TDate& today, int weekStartCode, int weeksPerLine);
+// The day a cell shows, or 0 for an empty cell.
+int CellDay(const TMonthModel& model, int cell);
+bool IsWeekend(const TMonthModel& model, int day);
+int LineWeekNumber(const TMonthModel& model, int line);
+int WeekdayAt(int weekStartCode, int position);
+
+}  // namespace zorvel
