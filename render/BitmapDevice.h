@@ -21,6 +21,9 @@ class IBitmapDevice {
   // One line centred both ways in the cell and clipped to it, transparent background
   // (DT_SINGLELINE | DT_VCENTER | DT_CENTER). The colour may be a system colour.
   virtual void DrawText(const TFont& font, TColor color, const std::string& text, const TRect& cell) = 0;
+  // For the same platform's picture drawing: on Windows the HDC of the memory device
+  // context that holds the DIB section; with Qt a QImage* (Format_BGR888) over the raster.
+  virtual void* NativeHandle() = 0;
 };
 
 // What the renderer needs from the platform besides a bitmap.

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/Color.h"
+#include "render/Geometry.h"
+
+namespace zorvel {
+
+// The desktop as the install command changes it. Every call may throw TError.
+class IDesktopServices {
+ public:
+  virtual ~IDesktopServices() = default;
+  virtual TSize ScreenSize() = 0;  // the primary screen in device pixels
+  virtual TColor GetDesktopColor() = 0;
+  virtual void SetDesktopColor(TColor color) = 0;
+  // Where the wallpaper file goes: the Windows folder followed by "\MonPapierPeint.bmp"
+  // on Windows, the program's data folder elsewhere.
+  virtual std::string WallpaperPath() = 0;
+  // Writes the file next to its final place and renames it over the old one, so a
+  // failure leaves the previous wallpaper whole. Returns the path actually written (it
+  // may differ from `path`, for instance in another folder when the first is not
+  // writable, or under a fresh name for desktops that cache pictures by path). On
+  // failure throws "Cannot create file "%s". %s".
+  virtual std::string WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) = 0;
+  // Records the file as the user's wallpaper (registry value, desktop setting).
+  virtual void RecordWallpaper(const std::string& path) = 0;
+  // Makes the desktop show the recorded wallpaper and notifies the desktop's icon view.
+  virtual void ApplyWallpaper() = 0;
+};
+
+}  // namespace zorvel
