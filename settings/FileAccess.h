@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace zorvel {
+
+// The file system as the settings file uses it. Paths and contents are system text.
+class IFileAccess {
+ public:
+  virtual ~IFileAccess() = default;
+  virtual std::string CurrentDirectory() = 0;
+  // `directory` followed by the platform's separator and `name` (a root directory then
+  // gives a doubled separator, which the file system accepts).
+  virtual std::string JoinPath(const std::string& directory, const std::string& name) = 0;
+  // The whole file, or nothing when it cannot be opened for reading for any reason.
+  virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
+  // Writes the bytes beside `path` and renames them over it, so that a failure at any
+  // point leaves the previous file whole. Throws TIoError (settings/IoError.h) with the
+  // platform's error number.
+  virtual void ReplaceFile(const std::string& path, const std::string& bytes) = 0;
+};
+
+}  // namespace zorvel

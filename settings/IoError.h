@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "render/Error.h"
+
+namespace zorvel {
+
+// I/O error numbers as the settings file reports them.
+constexpr int kIoFileNotFound = 2;
+constexpr int kIoInvalidFilename = 3;
+constexpr int kIoTooManyOpenFiles = 4;
+constexpr int kIoAccessDenied = 5;
+constexpr int kIoReadBeyondEnd = 100;
+constexpr int kIoDiskFull = 101;
+constexpr int kIoInvalidNumericInput = 106;
+
+// "File not found", "Disk full", ... or "I/O error %d" for numbers without a text.
+std::string IoErrorText(int code);
+
+// A failed file operation, carrying its error number; the message is IoErrorText(code).
+class TIoError : public TError {
+ public:
+  explicit TIoError(int code) : TError(IoErrorText(code)), code_(code) {}
+  int Code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+}  // namespace zorvel
