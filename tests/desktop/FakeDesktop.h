@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "desktop/DesktopServices.h"
+#include "render/Error.h"
+
+namespace zorvel {
+
+// An in-memory desktop that logs every call in order and can be told to fail at one of
+// them ("SetDesktopColor", "WallpaperPath", "WriteWallpaperFile", "RecordWallpaper",
+// "ApplyWallpaper", "ScreenSize").
+class TFakeDesktop : public IDesktopServices {
+ public:
+  TSize Screen{1024, 768};
+  TColor Color = RGBColor(0, 0, 0);
+  std::string Path = "C:\\WINDOWS\\MonPapierPeint.bmp";
+  std::string WrittenPath;  // what WriteWallpaperFile reports; the asked path when empty
+  std::string FailAt;
+
+  std::vector<std::string> Calls;
+  std::vector<uint8_t> WrittenBytes;
+  std::string AskedPath;
+  std::string RecordedPath;
+
+  TSize ScreenSize() override {
+    Log("ScreenSize");
+    return Screen;
+  }
+  TColor GetDesktopColor() override {
+    Log("GetDesktopColor");
+    return Color;
+  }
+  void SetDesktopColor(TColor color) override {
+    Log("SetDesktopColor");
+    Color = color;
+  }
+  std::string WallpaperPath() override {
+    Log("WallpaperPath");
+    return Path;
+  }
+  std::string WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) override {
+    AskedPath = path;
+    Log("WriteWallpaperFile");
+    WrittenBytes = bmp;
+    return WrittenPath.empty() ? path : WrittenPath;
+  }
+  void RecordWallpaper(const std::string& path) override {
+    Log("RecordWallpaper");
+    RecordedPath = path;
+  }
+  void ApplyWallpaper() override { Log("ApplyWallpaper"); }
+
+ private:
+  void Log(const std::string& call) {
+    Calls.push_back(call);
+    if (call == FailAt) throw TError("failed: " + call);
+  }
+};
+
+}  // namespace zorvel
