@@ -1,42 +1,43 @@
-#include <windows.h>
+#include <objbase.h>
 
 #include "app/Program.h"
+#include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32MainWindow.h"
 
 namespace zorvel {
 namespace {
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-}  // namespace
-
-int RunProgram(int, char**) {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = MainWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = L"TForm1";
-  RegisterClassW(&windowClass);
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT frame{0, 0, 752, 597};
-  AdjustWindowRect(&frame, style, FALSE);
-  HWND window = CreateWindowW(L"TForm1", L"Зорвель (с изменениями от 21.12.2007)", style, CW_USEDEFAULT,
-                              CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              instance, nullptr);
-  ShowWindow(window, SW_SHOWNORMAL);
+int RunMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+// The form is laid out in pixels; without this the system scales the whole window and
+// reports a scaled-down screen, and the wallpaper would come out at the wrong size.
+void DeclareDpiAware() { SetProcessDPIAware(); }
+
+}  // namespace
+
+int RunProgram(int, char**) {
+  DeclareDpiAware();
+  // The shell's Active Desktop object is used on this thread.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  int exitCode = 0;
+  {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    const int showCommand = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+    Win32MainWindow window(GetModuleHandleW(nullptr));
+    window.Show(showCommand);
+    exitCode = RunMessageLoop();
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return exitCode;
 }
 
 }  // namespace zorvel
