@@ -9,6 +9,8 @@ struct TDate {
   friend auto operator<=>(const TDate&, const TDate&) = default;
 };
 
+// The month of one install: which day each grid cell shows and how the cells are grouped
+// into week lines. Cells are numbered in reading order, i = 7 x WeeksPerLine x line + position.
 struct TMonthModel {
   int Year = 0;
   int Month = 0;
@@ -16,7 +18,7 @@ struct TMonthModel {
   int DayCount = 0;
   int LeadingBlanks = 0;
   int LineCount = 0;
-  int WeekStartCode = 1;
+  int WeekStartCode = 1;  // number (1 = Sunday .. 7 = Saturday) of the week's last day
   int WeeksPerLine = 1;
 };
 
@@ -24,10 +26,13 @@ int DaysInMonth(int year, int month);
 int WeekdayOf(const TDate& date);  // 1 = Sunday .. 7 = Saturday
 int IsoWeekNumber(const TDate& date);
 
+// Fails with TError "Division by zero" when weeksPerLine is below 1 (a settings file can
+// leave the week-span group with no selection).
 TMonthModel BuildMonthModel(const TDate& today, int weekStartCode, int weeksPerLine);
 // The day a cell shows, or 0 for an empty cell.
 int CellDay(const TMonthModel& model, int cell);
 bool IsWeekend(const TMonthModel& model, int day);
+// The ISO week shown for a week line; meaningful with one week per line.
 int LineWeekNumber(const TMonthModel& model, int line);
 int WeekdayAt(int weekStartCode, int position);
 
