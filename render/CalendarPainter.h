@@ -8,6 +8,9 @@ namespace zorvel {
 
 struct TCalendarStyle;
 
+// Paints title, weekday names, dates and week numbers in the layout's places: each cell
+// gets its class's translucent fill, frame and text, later cells over earlier ones. The
+// brush is left clear.
 void PaintCalendar(TCanvas& canvas, const TCalendarStyle& style, const TMonthModel& model,
                    const TCalendarLayout& layout, ILocaleNames& names);
 

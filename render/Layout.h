@@ -2,30 +2,35 @@
 #include <vector>
 
 #include "render/Geometry.h"
-#include "render/MonthModel.h"
 #include "render/TextMetrics.h"
 
 namespace zorvel {
 
 struct TCalendarStyle;
 
-// Every rectangle of one calendar. Cells are listed in painting order within each group.
+// Which grid the layout holds: a damaged orientation value lays out only the title.
+enum class TGridKind { Horizontal, Vertical, None };
+
+// Every rectangle of one calendar.
 struct TCalendarLayout {
-  int CellWidth = 0;        // S
-  int NameCellHeight = 0;   // U
-  int CalendarWidth = 0;    // W
-  int CalendarHeight = 0;   // H
+  int CellWidth = 0;       // S
+  int NameCellHeight = 0;  // U
+  int CalendarWidth = 0;   // W
+  int CalendarHeight = 0;  // H
   int AnchorX = 0;
   int AnchorY = 0;
   TRect TitleRect;
-  bool WeekNumbers = false;  // wk: shown and one week per line
-  // Horizontal: one per position; vertical: one per weekday row.
+  TGridKind Grid = TGridKind::None;
+  int Positions = 0;         // cells per week line, 7 x WeeksPerLine
+  int Lines = 0;             // week lines
+  bool WeekNumbers = false;  // shown and one week per line
+  // One per position: a column head (horizontal) or a row head (vertical).
   std::vector<TRect> DayNameCells;
-  bool HasCorner = false;
+  bool HasCorner = false;  // the empty cell heading the week numbers
   TRect CornerCell;
-  // Week-number cells, one per week line (when WeekNumbers and the orientation lays them).
+  // One per week line, when the grid shows week numbers.
   std::vector<TRect> WeekNumberCells;
-  // Date cells indexed by cell number i = 7K x line + position.
+  // Indexed by cell number i = Positions x line + position.
   std::vector<TRect> DateCells;
 };
 

@@ -20,12 +20,17 @@ struct TTextMeasures {
   int DateHeight = 0;     // "00"
 };
 
-// Both fail with "Assertion failure" when no font is given.
+// Room the weekday-name cells get beyond their widest and tallest label.
+constexpr int DayNameCellPadding = 8;
+
+// Each call measures on its own display device context. Both fail with TError
+// "Assertion failure" when no font is given.
 int MeasureTextWidth(IGraphicsPlatform& platform, const TFont* font, const std::string& text);
 int MeasureTextHeight(IGraphicsPlatform& platform, const TFont* font, const std::string& text);
 int MaxDayNameWidth(IGraphicsPlatform& platform, ILocaleNames& names, int dayNameForm, const TFont& font);
 int MaxDayNameHeight(IGraphicsPlatform& platform, ILocaleNames& names, const TFont& font);
-// Title measures on a canvas whose font the caller has set to the month font.
+// Title measures on a canvas whose font the caller has set to the month font. The height
+// is always that of the full name with the year, so it does not follow the title's form.
 int TitleWidth(TCanvas& canvas, ILocaleNames& names, int monthNameForm, bool showYear, const TMonthModel& model);
 int TitleHeight(TCanvas& canvas, ILocaleNames& names, const TMonthModel& model);
 
