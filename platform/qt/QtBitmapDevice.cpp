@@ -1,0 +1,44 @@
+#include "platform/qt/QtBitmapDevice.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+
+#include "platform/qt/QtColors.h"
+#include "platform/qt/QtFonts.h"
+#include "render/Raster.h"
+
+namespace zorvel {
+
+QtBitmapDevice::QtBitmapDevice(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      stride_(RasterStride(width_)),
+      bits_(static_cast<size_t>(stride_) * height_),
+      // Format_BGR888 keeps the bytes in the order of a Windows DIB and a BMP file.
+      image_(bits_.data(), width_, height_, stride_, QImage::Format_BGR888) {
+  SetScreenResolution(image_);
+}
+
+TRaster QtBitmapDevice::Raster() { return {bits_.data(), width_, height_, stride_}; }
+
+TSize QtBitmapDevice::TextExtent(const TFont& font, const std::string& text) {
+  return TextExtentOn(&image_, font, text);
+}
+
+void QtBitmapDevice::DrawText(const TFont& font, TColor color, const std::string& text, const TRect& cell) {
+  QRect box(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top);
+  // An empty cell clips every glyph away, as DrawText does on Windows.
+  if (box.isEmpty() || text.empty() || image_.isNull()) return;
+  QPainter painter(&image_);
+  painter.setClipRect(box);
+  painter.setFont(ToQFont(font, &image_));
+  painter.setPen(ToQColor(color));
+  painter.setBackgroundMode(Qt::TransparentMode);
+  painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf8(text));
+}
+
+void* QtBitmapDevice::NativeHandle() { return &image_; }
+
+}  // namespace zorvel

@@ -1,0 +1,14 @@
+#pragma once
+#include <QColor>
+
+#include "render/Color.h"
+
+namespace zorvel {
+
+// System colours come from the application's palette, the Linux desktop's colour scheme;
+// plain colours pass through unchanged.
+TColor ResolveQtColor(TColor color);
+
+QColor ToQColor(TColor color);  // resolves system colours first
+
+}  // namespace zorvel

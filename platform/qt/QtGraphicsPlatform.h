@@ -1,0 +1,14 @@
+#pragma once
+#include "render/BitmapDevice.h"
+
+namespace zorvel {
+
+// Bitmaps, screen text measures and system colours from Qt. Needs a QGuiApplication.
+class QtGraphicsPlatform : public IGraphicsPlatform {
+ public:
+  std::unique_ptr<IBitmapDevice> CreateBitmap(int width, int height) override;
+  TSize DisplayTextExtent(const TFont& font, const std::string& text) override;
+  TColor ResolveColor(TColor color) override;
+};
+
+}  // namespace zorvel
