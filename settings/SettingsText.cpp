@@ -1,0 +1,61 @@
+#include "settings/SettingsText.h"
+
+#include "settings/SettingsReader.h"
+#include "settings/TextTrim.h"
+
+namespace zorvel {
+namespace {
+
+template <size_t N>
+void ReadIntegers(TSettingsReader& reader, std::array<int, N>& values) {
+  for (int& value : values) value = reader.ReadInteger();
+}
+
+// A text stands behind a placeholder integer whose value means nothing.
+std::string ReadPlaceholderText(TSettingsReader& reader) {
+  reader.ReadInteger();
+  return reader.ReadText();
+}
+
+template <typename Range>
+std::string IntegerLine(const Range& values) {
+  std::string line;
+  for (auto value : values) {
+    if (!line.empty()) line += ' ';
+    line += std::to_string(value);
+  }
+  return line + "\r\n";
+}
+
+std::string TextLine(const std::string& text) { return "0 " + text + "\r\n"; }
+
+}  // namespace
+
+void ReadSettingsText(const std::string& bytes, TSettingsRecord& record) {
+  TSettingsReader reader(bytes);
+  ReadIntegers(reader, record.General);
+  record.PictureFile = ReadPlaceholderText(reader);
+  for (std::string& face : record.FaceNames) face = ReadPlaceholderText(reader);
+  for (int panel = 0; panel < FontPanelCount; ++panel) {
+    record.FontSizes[panel] = reader.ReadInteger();
+    record.FontStyles[panel] = reader.ReadInteger();
+  }
+  ReadIntegers(reader, record.Colors);
+  ReadIntegers(reader, record.FramesAndTransparencies);
+  record.LastInstallDate = TrimControls(ReadPlaceholderText(reader));
+  ReadIntegers(reader, record.AutoRun);
+}
+
+std::string WriteSettingsText(const TSettingsRecord& record) {
+  std::string text = IntegerLine(record.General) + TextLine(record.PictureFile);
+  for (const std::string& face : record.FaceNames) text += TextLine(face);
+  std::array<int, 2 * FontPanelCount> fonts{};
+  for (int panel = 0; panel < FontPanelCount; ++panel) {
+    fonts[2 * panel] = record.FontSizes[panel];
+    fonts[2 * panel + 1] = record.FontStyles[panel];
+  }
+  text += IntegerLine(fonts) + IntegerLine(record.Colors) + IntegerLine(record.FramesAndTransparencies);
+  return text + TextLine(record.LastInstallDate) + IntegerLine(record.AutoRun);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "settings/SettingsRecord.h"
+
+namespace zorvel {
+
+// Reads the settings file's values in the file's order. Fills `record` as it goes, so
+// that on failure it holds what was read before it; LastInstallDate is trimmed as soon
+// as it is read. A token that is not an integer throws TIoError 106.
+void ReadSettingsText(const std::string& bytes, TSettingsRecord& record);
+
+// The ten lines, each ended by CR LF.
+std::string WriteSettingsText(const TSettingsRecord& record);
+
+}  // namespace zorvel
