@@ -1,0 +1,201 @@
+#include "ui/Form1.h"
+
+#include <stdexcept>
+
+#include "settings/AutoRun.h"
+
+namespace zorvel {
+namespace {
+
+const TCalendarStyle& Design() {
+  static const TCalendarStyle style = DefaultCalendarStyle();
+  return style;
+}
+
+TColor DesignText(int kind) { return Design().Elements[kind].TextColor; }
+TColor DesignBack(int kind) { return Design().Elements[kind].BackColor; }
+TColor DesignFrame(int kind) { return Design().Elements[kind].FrameColor; }
+int DesignTransparency(int kind) { return Design().Elements[kind].Transparency; }
+
+}  // namespace
+
+TForm1::TForm1(TForm1Services services)
+    : ShapeJourFonte("ShapeJourFonte", DesignText(ekJour)),
+      ShapeJourFond("ShapeJourFond", DesignBack(ekJour)),
+      ShapeCadreJour("ShapeCadreJour", DesignFrame(ekJour)),
+      ShapePoliceJourEnCours("ShapePoliceJourEnCours", DesignText(ekJourEnCours)),
+      ShapeFondJourEnCours("ShapeFondJourEnCours", DesignBack(ekJourEnCours)),
+      ShapeCadreAujourdhui("ShapeCadreAujourdhui", DesignFrame(ekJourEnCours)),
+      ShapePoliceNoSemaine("ShapePoliceNoSemaine", DesignText(ekNoSemaine)),
+      ShapeFondNoSemaine("ShapeFondNoSemaine", DesignBack(ekNoSemaine)),
+      ShapeCadreNoSemaine("ShapeCadreNoSemaine", DesignFrame(ekNoSemaine)),
+      ShapePoliceWeekEnd("ShapePoliceWeekEnd", DesignText(ekWeekEnd)),
+      ShapeFondWeekEnd("ShapeFondWeekEnd", DesignBack(ekWeekEnd)),
+      ShapeCadreWeeKend("ShapeCadreWeeKend", DesignFrame(ekWeekEnd)),
+      ShapeCouleurPolice("ShapeCouleurPolice", DesignText(ekSemaine)),
+      ShapeSemaineFond("ShapeSemaineFond", DesignBack(ekSemaine)),
+      ShapeCadreSemaine("ShapeCadreSemaine", DesignFrame(ekSemaine)),
+      ShapeFonteMois("ShapeFonteMois", DesignText(ekMois)),
+      ShapeMoisFond("ShapeMoisFond", DesignBack(ekMois)),
+      ShapeCadreMois("ShapeCadreMois", DesignFrame(ekMois)),
+      Trans_Jour("Trans_Jour", 0, 100, DesignTransparency(ekJour)),
+      Trans_JourEnCours("Trans_JourEnCours", 0, 100, DesignTransparency(ekJourEnCours)),
+      Trans_NoSemaine("Trans_NoSemaine", 0, 100, DesignTransparency(ekNoSemaine)),
+      Trans_WeekEnd("Trans_WeekEnd", 0, 100, DesignTransparency(ekWeekEnd)),
+      Trans_Semaine("Trans_Semaine", 0, 100, DesignTransparency(ekSemaine)),
+      Trans_Mois("Trans_Mois", 0, 100, DesignTransparency(ekMois)),
+      Panel3("Panel3", Design().DateFont),
+      Panel1("Panel1", Design().DayNameFont),
+      Panel2("Panel2", Design().MonthFont),
+      ChoixDesCouleurs("ChoixDesCouleurs", services.ColorDialog),
+      ChoixFonteJour("ChoixFonteJour", services.FontDialog),
+      ChoixFonteNomSemaine("ChoixFonteNomSemaine", services.FontDialog),
+      ChoixFonteMois("ChoixFonteMois", services.FontDialog),
+      OpenPictureDialog1("OpenPictureDialog1", services.PictureDialog),
+      services_(std::move(services)),
+      positionButtons_{&MMPos0,       &MMPos1,       &SpeedButton2, &MMPos2,       &SpeedButton4, &MMPos3,
+                       &SpeedButton3, &MMPos4,       &SpeedButton5, &SB0,          &SB1,          &SpeedButton7,
+                       &SB2,          &SpeedButton9, &SB3,          &SpeedButton8, &SB4,          &SB5},
+      pipettes_{{ImagePipetteJour, ShapeJourFonte, nullptr},
+                {Image4, ShapeJourFond, nullptr},
+                {Image8, ShapePoliceJourEnCours, nullptr},
+                {Image9, ShapeFondJourEnCours, nullptr},
+                {Image10, ShapePoliceNoSemaine, nullptr},
+                {Image11, ShapeFondNoSemaine, nullptr},
+                {Image12, ShapePoliceWeekEnd, nullptr},
+                {Image13, ShapeFondWeekEnd, nullptr},
+                {ImagePipetteFonte, ShapeCouleurPolice, &Panel1},
+                {Image3, ShapeSemaineFond, nullptr},
+                {Image5, ShapeFonteMois, &Panel2},
+                {Image6, ShapeMoisFond, nullptr}} {
+  Sens.OnClick = [this] { SensClick(); };
+  semaine.OnClick = [this] { semaineClick(); };
+  Debutsemaine.OnClick = [this] { DebutsemaineClick(); };
+}
+
+void TForm1::FormCreate() {
+  StartDirectory = services_.Files.CurrentDirectory();
+  ShapeFondImage.SetBrushColor(services_.Desktop.GetDesktopColor());
+  LoadSettings();
+  WeekStartCode = zorvel::WeekStartCode(Debutsemaine.ItemIndex());
+  RunAutomaticInstallIfDue();
+}
+
+void TForm1::RunAutomaticInstallIfDue() {
+  if (!CheckBox1.Checked()) return;
+  if (IsAutoInstallDue(services_.Dates, LastInstallDate, services_.Clock.Today())) SpeedButton1Click();
+}
+
+void TForm1::FormCanResize() {
+  if (InstallDone && CheckBox2.Checked()) Close();
+}
+
+void TForm1::Close() {
+  // A settings file that cannot be written is reported, but never keeps the user from
+  // ending the program.
+  try {
+    FormClose();
+  } catch (const std::exception& error) {
+    ShowErrorBox(services_.Errors, error);
+  }
+  if (IsMainForm) {
+    services_.Host.Terminate();
+  } else {
+    services_.Host.Hide();
+  }
+}
+
+void TForm1::SpeedButton1Click() {
+  services_.Install(ReadStyle(), WeekStartCode, services_.Clock.Today());
+  InstallDone = true;
+  if (CheckBox2.Checked()) Close();
+}
+
+void TForm1::SpeedButton6Click() {
+  if (!OpenPictureDialog1.Execute()) return;
+  // The chosen path stays even when the picture cannot be read: the next start tries it
+  // again and forgets it then.
+  Image1.SetPicture(services_.Pictures.LoadPicture(OpenPictureDialog1.FileName()));
+}
+
+void TForm1::BitBtn1Click() { Close(); }
+
+void TForm1::N1Click() { services_.About.ShowModal(); }
+
+void TForm1::ClickPositionButton(TSpeedButton& button) {
+  PressInGroup(button, positionButtons_);
+  MMPos1Click(button);
+}
+
+void TForm1::MMPos1Click(TSpeedButton& sender) {
+  if (static_cast<unsigned>(sender.Tag()) > pcLeft) return;
+  if (sender.GroupIndex() == 1) CalendarPosition = sender.Tag();
+  if (sender.GroupIndex() == 2) PicturePosition = sender.Tag();
+}
+
+void TForm1::DebutsemaineClick() { WeekStartCode = zorvel::WeekStartCode(Debutsemaine.ItemIndex()); }
+
+void TForm1::semaineClick() {
+  if (semaine.ItemIndex() == 1) {
+    AfficheSemaine.SetChecked(false);
+    AfficheSemaine.SetEnabled(false);
+  } else {
+    AfficheSemaine.SetEnabled(true);
+  }
+}
+
+void TForm1::SensClick() {
+  if (semaine.ItemIndex() == 1 && Sens.ItemIndex() == orVertical) AfficheSemaine.SetChecked(false);
+}
+
+TElementRow TForm1::ElementRow(int kind) {
+  switch (kind) {
+    case ekJour:
+      return {ShapeJourFonte, ShapeJourFond, EncadreJour, Trans_Jour, ShapeCadreJour};
+    case ekJourEnCours:
+      return {ShapePoliceJourEnCours, ShapeFondJourEnCours, EncadreJourEnCours, Trans_JourEnCours,
+              ShapeCadreAujourdhui};
+    case ekNoSemaine:
+      return {ShapePoliceNoSemaine, ShapeFondNoSemaine, EncadreNoSemaine, Trans_NoSemaine, ShapeCadreNoSemaine};
+    case ekWeekEnd:
+      return {ShapePoliceWeekEnd, ShapeFondWeekEnd, Encadre_WeekEnd, Trans_WeekEnd, ShapeCadreWeeKend};
+    case ekSemaine:
+      return {ShapeCouleurPolice, ShapeSemaineFond, EnCadreSemaine, Trans_Semaine, ShapeCadreSemaine};
+    case ekMois:
+      return {ShapeFonteMois, ShapeMoisFond, EnCadreMois, Trans_Mois, ShapeCadreMois};
+  }
+  throw std::out_of_range("element kind");
+}
+
+TCalendarStyle TForm1::ReadStyle() {
+  TCalendarStyle style;
+  for (int kind = 0; kind < ElementKindCount; ++kind) {
+    TElementRow row = ElementRow(kind);
+    style.Elements[kind] = {row.TextColor.BrushColor(), row.BackColor.BrushColor(), row.Frame.ItemIndex(),
+                            row.FrameColor.BrushColor(), row.Transparency.Value()};
+  }
+  style.DateFont = Panel3.Font();
+  style.DayNameFont = Panel1.Font();
+  style.MonthFont = Panel2.Font();
+  style.Orientation = Sens.ItemIndex();
+  style.WeeksPerLine = semaine.ItemIndex() + 1;
+  style.DayNameForm = joursemaine.ItemIndex();
+  style.MonthNameForm = Libellemois.ItemIndex();
+  style.WeekStart = Debutsemaine.ItemIndex();
+  style.ShowYear = afficheannee.Checked();
+  style.ShowWeekNumbers = AfficheSemaine.Checked();
+  style.ColumnGap = SpinEdit1.Value();
+  style.RowGap = SpinEdit2.Value();
+  style.MarginLeft = MMGauche.Value();
+  style.MarginTop = MMHaut.Value();
+  style.MarginRight = MMDroite.Value();
+  style.MarginBottom = MMBas.Value();
+  style.CalendarPosition = CalendarPosition;
+  style.PicturePosition = PicturePosition;
+  style.PictureArrangement = Arrange_Image.ItemIndex();
+  style.Picture = Image1.Picture();
+  style.DesktopColor = ShapeFondImage.BrushColor();
+  return style;
+}
+
+}  // namespace zorvel

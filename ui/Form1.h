@@ -1,0 +1,178 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "render/CalendarStyle.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
+#include "ui/DialogComponents.h"
+#include "ui/Form1Services.h"
+#include "ui/Image.h"
+#include "ui/Panel.h"
+#include "ui/RadioGroup.h"
+#include "ui/Shape.h"
+#include "ui/SpeedButton.h"
+#include "ui/SpinEdit.h"
+#include "ui/Timer.h"
+
+namespace zorvel {
+
+// The controls of one element class's row.
+struct TElementRow {
+  TShape& TextColor;
+  TShape& BackColor;
+  TComboBox& Frame;
+  TSpinEdit& Transparency;
+  TShape& FrameColor;
+};
+
+// An eyedropper: its picture, the colour box it fills and the panel whose caption
+// follows that colour (null for most).
+struct TPipette {
+  TImage& Picture;
+  TShape& Box;
+  TPanel* Caption;
+};
+
+// The main window: its controls are the one live store of every setting, and its
+// handlers carry the behaviour. No native widget lives here; a platform view mirrors
+// the controls and calls the handlers.
+class TForm1 {
+ public:
+  explicit TForm1(TForm1Services services);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Radio groups.
+  TRadioGroup Sens{"Sens", 2, orVertical};
+  TRadioGroup semaine{"semaine", 2, 0};
+  TRadioGroup joursemaine{"joursemaine", 3, dnFull};
+  TRadioGroup Libellemois{"Libellemois", 2, mnFull};
+  TRadioGroup Debutsemaine{"Debutsemaine", 2, wsMonday};
+  TRadioGroup Arrange_Image{"Arrange_Image", 3, paStretch};
+
+  // Gaps, margins, display extras, automatic run.
+  TSpinEdit SpinEdit1{"SpinEdit1", -3, 30, 1};
+  TSpinEdit SpinEdit2{"SpinEdit2", -3, 30, 1};
+  TCheckBox AfficheSemaine{"AfficheSemaine", false};
+  TCheckBox afficheannee{"afficheannee", true};
+  TCheckBox CheckBox1{"CheckBox1", false};
+  TCheckBox CheckBox2{"CheckBox2", false};
+  TSpinEdit MMGauche{"MMGauche", 0, 1000, 10};
+  TSpinEdit MMHaut{"MMHaut", 0, 1000, 20};
+  TSpinEdit MMDroite{"MMDroite", 0, 1000, 10};
+  TSpinEdit MMBas{"MMBas", 0, 1000, 10};
+
+  // Element rows, in TElementKind order.
+  TShape ShapeJourFonte, ShapeJourFond, ShapeCadreJour;
+  TShape ShapePoliceJourEnCours, ShapeFondJourEnCours, ShapeCadreAujourdhui;
+  TShape ShapePoliceNoSemaine, ShapeFondNoSemaine, ShapeCadreNoSemaine;
+  TShape ShapePoliceWeekEnd, ShapeFondWeekEnd, ShapeCadreWeeKend;
+  TShape ShapeCouleurPolice, ShapeSemaineFond, ShapeCadreSemaine;
+  TShape ShapeFonteMois, ShapeMoisFond, ShapeCadreMois;
+  TComboBox EncadreJour{"EncadreJour", 4}, EncadreJourEnCours{"EncadreJourEnCours", 4},
+      EncadreNoSemaine{"EncadreNoSemaine", 4}, Encadre_WeekEnd{"Encadre_WeekEnd", 4},
+      EnCadreSemaine{"EnCadreSemaine", 4}, EnCadreMois{"EnCadreMois", 4};
+  TSpinEdit Trans_Jour, Trans_JourEnCours, Trans_NoSemaine, Trans_WeekEnd, Trans_Semaine, Trans_Mois;
+
+  // Eyedropper pictures beside the text and background boxes.
+  TImage ImagePipetteJour{"ImagePipetteJour", true}, Image4{"Image4", true};
+  TImage Image8{"Image8", true}, Image9{"Image9", true};
+  TImage Image10{"Image10", true}, Image11{"Image11", true};
+  TImage Image12{"Image12", true}, Image13{"Image13", true};
+  TImage ImagePipetteFonte{"ImagePipetteFonte", true}, Image3{"Image3", true};
+  TImage Image5{"Image5", true}, Image6{"Image6", true};
+
+  // Font panels: dates, weekday names, month.
+  TPanel Panel3, Panel1, Panel2;
+
+  // Desktop colour and background picture.
+  TShape ShapeFondImage{"ShapeFondImage", RGBColor(70, 136, 136)};
+  TImage Image1{"Image1", false};
+
+  // Calendar pad (group 1) and picture pad (group 2); the Tag is the position code.
+  TSpeedButton MMPos0{"MMPos0", 1, pcCentre}, MMPos1{"MMPos1", 1, pcTopLeft}, SpeedButton2{"SpeedButton2", 1, pcTop},
+      MMPos2{"MMPos2", 1, pcTopRight}, SpeedButton4{"SpeedButton4", 1, pcRight}, MMPos3{"MMPos3", 1, pcBottomRight},
+      SpeedButton3{"SpeedButton3", 1, pcBottom, true}, MMPos4{"MMPos4", 1, pcBottomLeft},
+      SpeedButton5{"SpeedButton5", 1, pcLeft};
+  TSpeedButton SB0{"SB0", 2, pcCentre, true}, SB1{"SB1", 2, pcTopLeft}, SpeedButton7{"SpeedButton7", 2, pcTop},
+      SB2{"SB2", 2, pcTopRight}, SpeedButton9{"SpeedButton9", 2, pcRight}, SB3{"SB3", 2, pcBottomRight},
+      SpeedButton8{"SpeedButton8", 2, pcBottom}, SB4{"SB4", 2, pcBottomLeft}, SB5{"SB5", 2, pcLeft};
+
+  // Non-visual parts.
+  TColorDialog ChoixDesCouleurs;
+  TFontDialog ChoixFonteJour, ChoixFonteNomSemaine, ChoixFonteMois;
+  TOpenPictureDialog OpenPictureDialog1;
+  TTimer Timer1{"Timer1"};  // its enabled state is the eyedropper flag
+
+  // Values held beside the controls.
+  int CalendarPosition = pcBottom;
+  int PicturePosition = pcCentre;
+  int WeekStartCode = 1;
+  bool InstallDone = false;
+  std::string StartDirectory;
+  std::string LastInstallDate;
+  // The style codes read from the file, written back for a font style that has none.
+  std::array<int, 3> FontStyleCodes{};
+  // Set once the window has been created: a close then ends the program instead of
+  // only hiding the window.
+  bool IsMainForm = false;
+
+  // Lifecycle.
+  void FormCreate();
+  void FormClose();
+  void FormCanResize();
+  void Close();
+
+  // Commands.
+  void SpeedButton1Click();
+  void SpeedButton6Click();
+  void BitBtn1Click();
+  void N1Click();
+
+  // Settings of the calendar.
+  void MMPos1Click(TSpeedButton& sender);
+  void DebutsemaineClick();
+  void semaineClick();
+  void SensClick();
+  // A click on a position button as the toolkit delivers it: pressed, then the handler.
+  void ClickPositionButton(TSpeedButton& button);
+
+  // Colours.
+  void ColorBoxMouseDown(TShape& box);
+  void PipetteMouseDown(TImage& picture);
+  void PipetteMouseMove(TImage& picture);
+  void PipetteMouseUp(TImage& picture);
+  void PipetteCaptureLost(TImage& picture);
+  TColor CouleurPixelEcran(int x, int y);
+
+  // Fonts.
+  void FontPanelMouseDown(TPanel& panel);
+
+  // The style snapshot the install command draws.
+  TCalendarStyle ReadStyle();
+
+  TElementRow ElementRow(int kind);
+  const std::vector<TSpeedButton*>& PositionButtons() { return positionButtons_; }
+  const std::vector<TPipette>& Pipettes() { return pipettes_; }
+  TPanel* CaptionPanelOf(const TShape& box);
+  TFontDialog& FontDialogOf(const TPanel& panel);
+  std::string SettingsPath() const;
+  TForm1Services& Services() { return services_; }
+
+ private:
+  void LoadSettings();
+  void ApplyNoFileDefaults();
+  void AlignHeldValuesWithControls();
+  void RunAutomaticInstallIfDue();
+  const TPipette& PipetteOf(const TImage& picture) const;
+
+  TForm1Services services_;
+  std::vector<TSpeedButton*> positionButtons_;
+  std::vector<TPipette> pipettes_;
+  TCursorHandle pipetteCursor_ = nullptr;
+  TImage* pressedPipette_ = nullptr;
+};
+
+}  // namespace zorvel

@@ -1,0 +1,34 @@
+#pragma once
+#include "desktop/DesktopServices.h"
+#include "desktop/Picture.h"
+#include "settings/Clock.h"
+#include "settings/DateFormat.h"
+#include "settings/FileAccess.h"
+#include "ui/AboutWindow.h"
+#include "ui/Dialogs.h"
+#include "ui/InstallRunner.h"
+#include "ui/MessageBox.h"
+#include "ui/ScreenAccess.h"
+#include "ui/WindowHost.h"
+
+namespace zorvel {
+
+// Everything the main window reaches outside itself. The platform layer provides the
+// services; tests give fakes.
+struct TForm1Services {
+  IColorDialog& ColorDialog;
+  IFontDialog& FontDialog;
+  IOpenPictureDialog& PictureDialog;
+  IPictureLoader& Pictures;
+  IScreenAccess& Screen;
+  IDesktopServices& Desktop;  // the desktop colour at start
+  IFileAccess& Files;
+  IDateFormat& Dates;
+  IClock& Clock;
+  IMessageBox& Errors;
+  IWindowHost& Host;
+  IAboutWindow& About;
+  TInstallRunner Install;
+};
+
+}  // namespace zorvel
