@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "render/Color.h"
+
+namespace zorvel {
+
+// One desktop's way of taking a wallpaper and a background colour. Every call may throw
+// TError.
+class IWallpaperBackend {
+ public:
+  virtual ~IWallpaperBackend() = default;
+  // Desktops that keep the picture in a setting see no change when the setting is written
+  // with the value it already has, and some cache the picture by its path: they only
+  // show a rewritten file under a new name.
+  virtual bool NeedsFreshFileName() const { return true; }
+  virtual void Record(const std::string& path) = 0;
+  virtual void Apply() {}
+  virtual std::optional<TColor> GetColor() = 0;
+  virtual void SetColor(TColor color) = 0;
+};
+
+}  // namespace zorvel

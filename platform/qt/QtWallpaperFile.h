@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zorvel {
+
+// The folder that holds the wallpaper: $XDG_DATA_HOME/zorvel, by default
+// ~/.local/share/zorvel. Created when missing; a folder that cannot be made shows up
+// later as the file's own write error.
+std::string WallpaperFolder();
+
+// Writes `bytes` to a temporary file beside `path`, flushes it to the disk and renames it
+// over `path`, so a crash or a full disk leaves the previous file whole. Throws TError
+// "Cannot create file "%s". %s" with the system's reason.
+void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A name beside `path` that no file has yet: "MonPapierPeint.bmp" becomes
+// "MonPapierPeint-<milliseconds>.bmp". Desktops that cache a picture by its path only
+// notice a new wallpaper under a new name.
+std::string FreshWallpaperName(const std::string& path);
+
+// Removes the earlier fresh-named copies of `base` (see FreshWallpaperName) except
+// `keep`. Files that cannot be removed are left: they cost space, not correctness.
+void RemoveOlderWallpapers(const std::string& base, const std::string& keep);
+
+}  // namespace zorvel
