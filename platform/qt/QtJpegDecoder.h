@@ -1,0 +1,26 @@
+#pragma once
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/Geometry.h"
+
+namespace zorvel {
+
+// Pictures beyond this many pixels are refused: decoded in full they would take
+// gigabytes, and a header may claim any size.
+constexpr int64_t kMaxJpegPixels = 150'000'000;
+
+// The natural size from the header alone. Throws TError for a file that is no JPEG or
+// claims an absurd size (`path` names the file in messages).
+TSize ReadJpegSize(const std::vector<uint8_t>& bytes, const std::string& path);
+
+// The smallest of libjpeg's scales n/8 whose output still covers `atLeast`, so that a
+// photo much larger than its place is never decoded at its full size.
+int JpegScaleEighths(TSize natural, TSize atLeast);
+
+// Decodes at JpegScaleEighths, as 24-bit RGB. A corrupt or truncated file throws TError.
+QImage DecodeJpeg(const std::vector<uint8_t>& bytes, const std::string& path, TSize atLeast);
+
+}  // namespace zorvel

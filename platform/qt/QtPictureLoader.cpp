@@ -1,0 +1,61 @@
+#include "platform/qt/QtPictureLoader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/qt/QtJpegPicture.h"
+#include "platform/qt/QtPictureImage.h"
+#include "platform/qt/WmfPicture.h"
+#include "render/Error.h"
+
+namespace zorvel {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  errno = 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw TError("Cannot open file \"" + path + "\". " + std::strerror(errno ? errno : ENOENT));
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) throw TError("Cannot read file \"" + path + "\". " + std::strerror(errno ? errno : EIO));
+  return bytes;
+}
+
+std::unique_ptr<IPicture> LoadWithQt(const std::vector<uint8_t>& bytes, const char* format, const char* invalid) {
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, format);
+  QImage image = reader.read();
+  if (image.isNull()) throw TError(invalid);
+  return MakeImagePicture(std::move(image));
+}
+
+}  // namespace
+
+std::unique_ptr<IPicture> QtPictureLoader::LoadPicture(const std::string& path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  const std::string bare = extension.empty() ? "" : extension.substr(1);
+  const std::string kind = Lower(bare);
+  if (kind == "emf") throw TError("Enhanced metafiles cannot be read on this system (." + bare + ")");
+  if (kind != "jpg" && kind != "jpeg" && kind != "bmp" && kind != "ico" && kind != "wmf")
+    throw TError("Unknown picture file extension (." + bare + ")");
+  std::vector<uint8_t> bytes = ReadWholeFile(path);
+  if (kind == "jpg" || kind == "jpeg") return MakeJpegPicture(std::move(bytes), path);
+  if (kind == "bmp") return LoadWithQt(bytes, "bmp", "Bitmap image is not valid");
+  if (kind == "ico") return LoadWithQt(bytes, "ico", "Icon image is not valid");
+  return MakeImagePicture(RenderWmf(bytes, path));
+}
+
+}  // namespace zorvel
