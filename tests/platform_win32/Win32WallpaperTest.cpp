@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <functional>
+
+#include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32DesktopServices.h"
+#include "platform/win32/Win32ShellFolder.h"
+#include "platform/win32/Win32Strings.h"
+#include "platform/win32/Win32WallpaperFile.h"
+#include "render/Error.h"
+#include "tests/platform_win32/Win32DesktopTestFiles.h"
+
+namespace zorvel {
+namespace {
+
+const std::vector<uint8_t> kOld{'o', 'l', 'd'};
+const std::vector<uint8_t> kNew{'B', 'M', 1, 2, 3, 4, 5};
+
+std::string Message(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const TError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+TEST(WallpaperFile, ReplacesTheOldFileAndLeavesNothingBeside) {
+  TTempFolder folder;
+  const std::string path = folder.File("MonPapierPeint.bmp");
+  WriteBytes(path, kOld);
+  Win32DesktopServices desktop(nullptr);
+  EXPECT_EQ(desktop.WriteWallpaperFile(path, kNew), path);
+  EXPECT_EQ(ReadBytes(path), kNew);
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
+}
+
+TEST(WallpaperFile, LockedOldFileStaysWhole) {
+  TTempFolder folder;
+  const std::string path = folder.File("MonPapierPeint.bmp");
+  WriteBytes(path, kOld);
+  HANDLE lock = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_NE(ReplaceFileContents(path, kNew), static_cast<DWORD>(ERROR_SUCCESS));
+  CloseHandle(lock);
+  EXPECT_EQ(ReadBytes(path), kOld);
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
+}
+
+// Wine lets root write anywhere; a folder in the file's place denies access all the same.
+TEST(WallpaperFile, DeniedFolderFallsBackToLocalAppData) {
+  TTempFolder folder;
+  const std::string path = folder.File("MonPapierPeint.bmp");
+  ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+  const std::string expected =
+      GetSpecialFolder(CSIDL_LOCAL_APPDATA) + "\\" + Utf8ToSystem("Зорвель") + "\\MonPapierPeint.bmp";
+  RemoveTree(expected);
+
+  const std::string written = Win32DesktopServices(nullptr).WriteWallpaperFile(path, kNew);
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(ReadBytes(written), kNew);
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
+  RemoveTree(written);
+}
+
+TEST(WallpaperFile, OtherFailuresReportTheSystemReason) {
+  TTempFolder folder;
+  const std::string path = folder.File("missing\\MonPapierPeint.bmp");
+  const std::string message = Message([&] { Win32DesktopServices(nullptr).WriteWallpaperFile(path, kNew); });
+  const std::string start = "Cannot create file \"" + path + "\". ";
+  ASSERT_EQ(message.substr(0, start.size()), start);
+  const std::string reason = message.substr(start.size());
+  EXPECT_FALSE(reason.empty());
+  EXPECT_NE(reason.back(), '\n');
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{});
+}
+
+class RegistryRecord : public ::testing::Test {
+ protected:
+  static std::string ReadWallpaperValue() {
+    char value[MAX_PATH * 2] = {};
+    DWORD size = sizeof value;
+    DWORD type = 0;
+    if (RegGetValueA(HKEY_CURRENT_USER, "Control Panel\\Desktop", "Wallpaper", RRF_RT_ANY, &type, value, &size) !=
+        ERROR_SUCCESS) {
+      return "(missing)";
+    }
+    return type == REG_SZ ? std::string(value) : "(not REG_SZ)";
+  }
+  void SetUp() override { saved_ = ReadWallpaperValue(); }
+  void TearDown() override {
+    if (saved_ != "(missing)" && saved_ != "(not REG_SZ)") Win32DesktopServices(nullptr).RecordWallpaper(saved_);
+  }
+  std::string saved_;
+};
+
+TEST_F(RegistryRecord, WritesTheWallPaperString) {
+  Win32DesktopServices desktop(nullptr);
+  desktop.RecordWallpaper("C:\\windows\\MonPapierPeint.bmp");
+  EXPECT_EQ(ReadWallpaperValue(), "C:\\windows\\MonPapierPeint.bmp");
+  const std::string cyrillic = Utf8ToSystem("C:\\Обои\\MonPapierPeint.bmp");
+  desktop.RecordWallpaper(cyrillic);
+  EXPECT_EQ(ReadWallpaperValue(), cyrillic);
+}
+
+// Counts what the desktop's icon view would be told.
+struct TListViewStandIn {
+  static inline int Notifications = 0;
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WININICHANGE && wParam == 0 && lParam == 0) ++Notifications;
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+};
+
+TEST(ApplyWallpaper, NotifiesTheIconViewOnce) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = TListViewStandIn::Proc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "ZorvelListViewStandIn";
+  RegisterClassA(&windowClass);
+  HWND view =
+      CreateWindowA("ZorvelListViewStandIn", "", 0, 0, 0, 1, 1, nullptr, nullptr, windowClass.hInstance, nullptr);
+  ASSERT_NE(view, nullptr);
+  TListViewStandIn::Notifications = 0;
+  Win32DesktopServices(view).ApplyWallpaper();
+  EXPECT_EQ(TListViewStandIn::Notifications, 1);
+  DestroyWindow(view);
+
+  EXPECT_NO_THROW(Win32DesktopServices(nullptr).ApplyWallpaper());
+}
+
+}  // namespace
+}  // namespace zorvel
