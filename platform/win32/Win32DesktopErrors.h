@@ -1,7 +1,7 @@
 #pragma once
-#include <windows.h>
-
 #include <string>
+
+#include "platform/win32/Win32Api.h"
 
 namespace zorvel {
 

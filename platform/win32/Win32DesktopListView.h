@@ -1,5 +1,5 @@
 #pragma once
-#include <windows.h>
+#include "platform/win32/Win32Api.h"
 
 namespace zorvel {
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <windows.h>
-
 #include "desktop/DesktopServices.h"
+#include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32DesktopCom.h"
 
 namespace zorvel {

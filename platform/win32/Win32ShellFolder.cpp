@@ -1,6 +1,6 @@
 #include "platform/win32/Win32ShellFolder.h"
 
-#include <windows.h>
+#include "platform/win32/Win32Api.h"
 
 namespace zorvel {
 namespace {

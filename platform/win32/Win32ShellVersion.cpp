@@ -1,9 +1,8 @@
 #include "platform/win32/Win32ShellVersion.h"
 
-#include <windows.h>
-
 #include <vector>
 
+#include "platform/win32/Win32Api.h"
 #include "render/Error.h"
 
 namespace zorvel {

@@ -2,7 +2,7 @@
 
 // shlobj.h declares IActiveDesktop only after wininet.h, which needs windows.h first.
 // clang-format off
-#include <windows.h>
+#include "platform/win32/Win32Api.h"
 #include <wininet.h>
 #include <shlobj.h>
 // clang-format on

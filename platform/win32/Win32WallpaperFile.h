@@ -1,9 +1,9 @@
 #pragma once
-#include <windows.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/win32/Win32Api.h"
 
 namespace zorvel {
 
