@@ -32,10 +32,10 @@ void QtBitmapDevice::DrawText(const TFont& font, TColor color, const std::string
   // An empty cell clips every glyph away, as DrawText does on Windows.
   if (box.isEmpty() || text.empty() || image_.isNull()) return;
   QPainter painter(&image_);
-  painter.setClipRect(box);
   painter.setFont(ToQFont(font, &image_));
   painter.setPen(ToQColor(color));
   painter.setBackgroundMode(Qt::TransparentMode);
+  // Without Qt::TextDontClip, drawing into a rectangle clips to it as DrawText does.
   painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf8(text));
 }
 
