@@ -1,0 +1,202 @@
+#include <gio/gio.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/qt/PlasmaWallpaper.h"
+#include "platform/qt/QtDesktopColor.h"
+#include "platform/qt/QtDesktopServices.h"
+#include "platform/qt/XfceBackdrop.h"
+#include "render/Error.h"
+
+namespace zorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string GnomeKey(const char* key) {
+  GSettings* settings = g_settings_new("org.gnome.desktop.background");
+  gchar* value = g_settings_get_string(settings, key);
+  std::string text = value;
+  g_free(value);
+  g_object_unref(settings);
+  return text;
+}
+
+std::string FileUri(const std::string& path) {
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+  std::string text = uri;
+  g_free(uri);
+  return text;
+}
+
+const TDesktopSession kGnomeOnWayland{"ubuntu:GNOME", false, true};
+
+TEST(QtDesktopServicesTest, WallpaperGoesIntoTheDataFolder) {
+  QtDesktopServices desktop(kGnomeOnWayland);
+  const std::string path = desktop.WallpaperPath();
+  EXPECT_EQ(path, std::string(std::getenv("XDG_DATA_HOME")) + "/zorvel/MonPapierPeint.bmp");
+  EXPECT_TRUE(fs::is_directory(fs::path(path).parent_path()));
+}
+
+TEST(QtDesktopServicesTest, GnomeKeysNameEachNewFileAndOldFilesGoOnceReplaced) {
+  QtDesktopServices desktop(kGnomeOnWayland);
+  desktop.SetDesktopColor(RGBColor(0x12, 0x34, 0xAB));
+  const std::string path = desktop.WallpaperPath();
+
+  const std::string first = desktop.WriteWallpaperFile(path, {1, 2, 3});
+  desktop.RecordWallpaper(first);
+  desktop.ApplyWallpaper();
+  EXPECT_EQ(GnomeKey("picture-uri"), FileUri(first));
+  EXPECT_EQ(GnomeKey("picture-uri-dark"), FileUri(first));
+  EXPECT_EQ(GnomeKey("picture-options"), "stretched");
+  EXPECT_EQ(GnomeKey("primary-color"), "#1234ab");
+  EXPECT_EQ(GnomeKey("color-shading-type"), "solid");
+  EXPECT_EQ(desktop.GetDesktopColor(), RGBColor(0x12, 0x34, 0xAB));
+
+  // The desktop shows the first file until the second is recorded.
+  const std::string second = desktop.WriteWallpaperFile(path, {4, 5});
+  EXPECT_NE(second, first);
+  EXPECT_EQ(fs::path(second).parent_path(), fs::path(path).parent_path());
+  EXPECT_TRUE(fs::exists(first));
+  desktop.RecordWallpaper(second);
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_EQ(ReadBytes(second), (std::vector<uint8_t>{4, 5}));
+  EXPECT_EQ(GnomeKey("picture-uri"), FileUri(second));
+
+  // Kept by GLib's key file, where a new session will find it.
+  std::ifstream keyfile(std::string(std::getenv("XDG_CONFIG_HOME")) + "/glib-2.0/settings/keyfile");
+  const std::string stored{std::istreambuf_iterator<char>(keyfile), std::istreambuf_iterator<char>()};
+  EXPECT_THAT(stored, HasSubstr(FileUri(second)));
+}
+
+TEST(QtDesktopServicesTest, GnomeUriEscapesTheFileName) {
+  QtDesktopServices desktop(kGnomeOnWayland);
+  desktop.RecordWallpaper("/tmp/a b/#1 é.bmp");
+  EXPECT_EQ(GnomeKey("picture-uri"), "file:///tmp/a%20b/%231%20%C3%A9.bmp");
+}
+
+TEST(QtDesktopServicesTest, MissingSchemaIsAClearError) {
+  // Debian's gsettings-desktop-schemas has no MATE schema.
+  QtDesktopServices desktop(TDesktopSession{"MATE", true, false});
+  try {
+    desktop.RecordWallpaper("/tmp/x.bmp");
+    FAIL() << "no error";
+  } catch (const TError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("\"org.mate.background\" is not installed"));
+  }
+  EXPECT_EQ(desktop.GetDesktopColor(), RGBColor(70, 136, 136));
+}
+
+TEST(QtDesktopServicesTest, WithNothingToApplyTheFileIsStillWritten) {
+  struct TCase {
+    TDesktopSession Session;
+    const char* Message;
+  };
+  const TCase cases[] = {
+      {{"sway", false, true},
+       "No supported desktop found to set the wallpaper (XDG_CURRENT_DESKTOP=sway, Wayland session)"},
+      {{"", false, false}, "No supported desktop found to set the wallpaper (XDG_CURRENT_DESKTOP=, no X11 display)"},
+  };
+  for (const TCase& c : cases) {
+    QtDesktopServices desktop(c.Session);
+    const std::string path = desktop.WallpaperPath();
+    EXPECT_EQ(desktop.WriteWallpaperFile(path, {7, 8, 9}), path);
+    EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{7, 8, 9}));
+    try {
+      desktop.RecordWallpaper(path);
+      desktop.ApplyWallpaper();
+      FAIL() << "no error";
+    } catch (const TError& error) {
+      EXPECT_STREQ(error.what(), c.Message);
+    }
+  }
+}
+
+TEST(QtDesktopServicesTest, FailedWriteGivesTheFileErrorAndLeavesNoTemporary) {
+  QtDesktopServices desktop(TDesktopSession{"", false, false});
+  const fs::path folder = fs::path(desktop.WallpaperPath()).parent_path() / "failing";
+  fs::create_directories(folder / "MonPapierPeint.bmp" / "occupied");
+  struct TCase {
+    std::string Path;
+    const char* Reason;
+  };
+  const TCase cases[] = {
+      {(folder / "missing" / "MonPapierPeint.bmp").string(), "No such file or directory"},
+      // Written in full, then the rename over a folder fails.
+      {(folder / "MonPapierPeint.bmp").string(), "Is a directory"},
+  };
+  for (const TCase& c : cases) {
+    try {
+      desktop.WriteWallpaperFile(c.Path, {1});
+      FAIL() << "no error";
+    } catch (const TError& error) {
+      EXPECT_EQ(error.what(), "Cannot create file \"" + c.Path + "\". " + c.Reason);
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST(QtDesktopSessionTest, DesktopChosenFromTheSession) {
+  struct TCase {
+    TDesktopSession Session;
+    TDesktopKind Kind;
+  };
+  const TCase cases[] = {
+      {{"ubuntu:GNOME", true, true}, TDesktopKind::Gnome}, {{"Budgie:GNOME", true, false}, TDesktopKind::Gnome},
+      {{"Unity", true, false}, TDesktopKind::Gnome},       {{"X-Cinnamon", true, false}, TDesktopKind::Cinnamon},
+      {{"MATE", true, false}, TDesktopKind::Mate},         {{"KDE", false, true}, TDesktopKind::Plasma},
+      {{"XFCE", true, false}, TDesktopKind::Xfce},         {{"LXQt", true, false}, TDesktopKind::Lxqt},
+      {{"i3", true, false}, TDesktopKind::BareX11},        {{"", true, false}, TDesktopKind::BareX11},
+      {{"sway", true, true}, TDesktopKind::Unsupported},  // XWayland's root window is never shown
+      {{"", false, false}, TDesktopKind::Unsupported},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(ChooseDesktopKind(c.Session), c.Kind) << c.Session.CurrentDesktop;
+}
+
+TEST(QtDesktopColorTest, ReadsBothColourForms) {
+  EXPECT_EQ(ParseDesktopColor("#1234ab"), RGBColor(0x12, 0x34, 0xAB));
+  EXPECT_EQ(ParseDesktopColor("#12ff34ee56dd"), RGBColor(0x12, 0x34, 0x56));
+  for (const char* bad : {"", "1234ab", "#12345", "#12345g", "#1234567"})
+    EXPECT_EQ(ParseDesktopColor(bad), std::nullopt) << bad;
+  EXPECT_EQ(DesktopColorText(RGBColor(0x12, 0x34, 0xAB)), "#1234ab");
+}
+
+TEST(XfceBackdropTest, OneBackdropPerWorkspaceOfEachMonitor) {
+  const std::vector<std::string> names = {
+      "/backdrop/screen0/monitor0/workspace0/last-image",
+      "/backdrop/screen0/monitor0/workspace0/image-style",
+      "/backdrop/screen0/monitoreDP-1/workspace1/rgba1",
+      "/backdrop/screen0/monitor0/image-path",
+      "/backdrop/single-workspace-mode",
+      "/desktop-icons/style",
+  };
+  EXPECT_EQ(XfceBackdropPrefixes(names), (std::vector<std::string>{"/backdrop/screen0/monitor0/workspace0",
+                                                                   "/backdrop/screen0/monitoreDP-1/workspace1"}));
+}
+
+TEST(PlasmaWallpaperTest, FileNameCannotEscapeItsStringLiteral) {
+  const std::string hostile = "file:///tmp/a'b\"c\\d\ne\xE2\x80\xA8');evil();('";
+  const std::string literal = JavaScriptStringLiteral(hostile);
+  EXPECT_EQ(literal.find('\n'), std::string::npos);
+  EXPECT_EQ(literal.find("\xE2\x80\xA8"), std::string::npos);
+  const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromStdString("[" + literal + "]"));
+  ASSERT_TRUE(parsed.isArray());
+  EXPECT_EQ(parsed.array().at(0).toString().toStdString(), hostile);
+  EXPECT_THAT(PlasmaWallpaperScript(hostile), HasSubstr("d.writeConfig('Image', " + literal + ");"));
+}
+
+}  // namespace
+}  // namespace zorvel

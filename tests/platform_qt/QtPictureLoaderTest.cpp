@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+#include "platform/qt/QtBitmapDevice.h"
+#include "platform/qt/QtJpegDecoder.h"
+#include "platform/qt/QtPictureLoader.h"
+#include "render/Error.h"
+
+namespace zorvel {
+namespace {
+
+using testing::HasSubstr;
+
+// A JPEG of one flat colour, made with libjpeg's own compressor.
+std::vector<uint8_t> FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+  for (int x = 0; x < width; ++x) {
+    row[3 * x] = r;
+    row[3 * x + 1] = g;
+    row[3 * x + 2] = b;
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<uint8_t> bytes(out, out + size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+// The same file with the frame header claiming another size.
+std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> jpeg, int width, int height) {
+  for (size_t i = 0; i + 8 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+      jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<uint8_t>(height);
+      jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<uint8_t>(width);
+      break;
+    }
+  return jpeg;
+}
+
+std::string WriteFixture(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const std::string path = std::string(std::getenv("XDG_DATA_HOME")) + "/" + name;
+  std::filesystem::create_directories(std::getenv("XDG_DATA_HOME"));
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return path;
+}
+
+std::vector<uint8_t> QtEncoded(const QImage& image, const char* format) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return {data.begin(), data.end()};
+}
+
+// A placeable metafile of 100 x 50 pixels at 96 dpi: one rectangle filled red.
+std::vector<uint8_t> RedRectangleWmf() {
+  std::vector<uint8_t> bytes;
+  auto word = [&](int v) {
+    bytes.push_back(static_cast<uint8_t>(v));
+    bytes.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  auto dword = [&](uint32_t v) {
+    word(static_cast<int>(v & 0xFFFF));
+    word(static_cast<int>(v >> 16));
+  };
+  dword(0x9AC6CDD7);
+  for (int v : {0, 0, 0, 100, 50, 96}) word(v);
+  dword(0);
+  int checksum = 0;
+  for (size_t i = 0; i < 20; i += 2) checksum ^= bytes[i] | bytes[i + 1] << 8;
+  word(checksum);
+  const std::vector<std::vector<int>> records = {
+      {0x020B, 0, 0},                  // SetWindowOrg
+      {0x020C, 50, 100},               // SetWindowExt
+      {0x02FC, 0, 0x00FF, 0x0000, 0},  // CreateBrushIndirect: solid, RGB(255, 0, 0)
+      {0x012D, 0},                     // SelectObject
+      {0x041B, 50, 100, 0, 0},         // Rectangle
+      {0x0000},                        // end of file
+  };
+  size_t words = 9;
+  for (const auto& r : records) words += 2 + r.size();
+  for (int v : {1, 9, 0x0300}) word(v);
+  dword(static_cast<uint32_t>(words));
+  word(1);
+  dword(7);
+  word(0);
+  for (const auto& r : records) {
+    dword(static_cast<uint32_t>(2 + r.size()));
+    for (int v : r) word(v);
+  }
+  return bytes;
+}
+
+std::string LoadError(const std::string& path) {
+  try {
+    QtPictureLoader().LoadPicture(path);
+  } catch (const TError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+// Blue, green, red as the raster holds them.
+std::vector<int> PixelAt(QtBitmapDevice& device, int x, int y) {
+  const uint8_t* p = device.Raster().PixelAt(x, y);
+  return {p[0], p[1], p[2]};
+}
+
+MATCHER_P3(NearBgr, b, g, r, "") {
+  return std::abs(arg[0] - b) <= 3 && std::abs(arg[1] - g) <= 3 && std::abs(arg[2] - r) <= 3;
+}
+
+TEST(QtJpegDecoderTest, NaturalSizeDecode) {
+  const auto jpeg = FlatJpeg(64, 48, 200, 100, 50);
+  EXPECT_EQ(ReadJpegSize(jpeg, "a.jpg"), (TSize{64, 48}));
+  const QImage image = DecodeJpeg(jpeg, "a.jpg", {64, 48});
+  EXPECT_EQ(image.size(), QSize(64, 48));
+  const QColor pixel = image.pixelColor(30, 20);
+  EXPECT_NEAR(pixel.red(), 200, 3);
+  EXPECT_NEAR(pixel.green(), 100, 3);
+  EXPECT_NEAR(pixel.blue(), 50, 3);
+}
+
+TEST(QtJpegDecoderTest, DecodesAtTheLeastScaleThatCoversItsPlace) {
+  const auto jpeg = FlatJpeg(800, 600, 10, 20, 30);
+  struct TCase {
+    TSize Place;
+    QSize Decoded;
+  };
+  const TCase cases[] = {
+      {{100, 75}, {100, 75}},      // 1/8
+      {{101, 75}, {200, 150}},     // 2/8: 1/8 would be one column short
+      {{300, 20}, {300, 225}},     // 3/8, set by the wider side
+      {{800, 600}, {800, 600}},    // natural size
+      {{1920, 1080}, {800, 600}},  // larger than the picture: no upscaling in the decoder
+  };
+  for (const TCase& c : cases) EXPECT_EQ(DecodeJpeg(jpeg, "a.jpg", c.Place).size(), c.Decoded) << c.Place.cx;
+}
+
+TEST(QtJpegDecoderTest, AbsurdHeaderSizeIsRefusedBeforeDecoding) {
+  const std::string path = WriteFixture("huge.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 65000, 65000));
+  EXPECT_EQ(LoadError(path), "The JPEG picture \"" + path + "\" is too large (65000 x 65000 pixels)");
+}
+
+TEST(QtJpegDecoderTest, BrokenFilesAreClearErrors) {
+  const auto jpeg = FlatJpeg(64, 64, 1, 2, 3);
+  const std::vector<uint8_t> truncated(jpeg.begin(), jpeg.begin() + jpeg.size() / 2);
+  const std::string cut = WriteFixture("cut.jpg", truncated);
+  EXPECT_EQ(LoadError(cut), "The JPEG picture \"" + cut + "\" cannot be read: Premature end of JPEG file");
+  const std::string text = WriteFixture("text.jpeg", {'h', 'e', 'l', 'l', 'o'});
+  EXPECT_THAT(LoadError(text), HasSubstr("The JPEG picture \"" + text + "\" cannot be read: Not a JPEG file"));
+}
+
+TEST(QtPictureLoaderTest, KindsItCannotReadAreNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nowhere/photo.png", "Unknown picture file extension (.png)"},
+      {"/nowhere/README", "Unknown picture file extension (.)"},
+      {"/nowhere/drawing.EMF", "Enhanced metafiles cannot be read on this system (.EMF)"},
+      {"/nowhere/gone.bmp", "Cannot open file \"/nowhere/gone.bmp\". No such file or directory"},
+  };
+  for (const auto& [path, message] : cases) EXPECT_EQ(LoadError(path), message);
+  EXPECT_EQ(LoadError(WriteFixture("bad.bmp", {'B', 'M', 0})), "Bitmap image is not valid");
+}
+
+TEST(QtPictureLoaderTest, JpegStretchedIntoItsPlace) {
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("flat.JPG", FlatJpeg(40, 30, 200, 100, 50)));
+  EXPECT_EQ(picture->Width(), 40);
+  EXPECT_EQ(picture->Height(), 30);
+  QtBitmapDevice device(100, 60);
+  picture->Draw(device, {10, 5, 90, 55});
+  EXPECT_THAT(PixelAt(device, 50, 30), NearBgr(50, 100, 200));
+  EXPECT_THAT(PixelAt(device, 5, 30), NearBgr(0, 0, 0));  // outside the place: untouched
+}
+
+TEST(QtPictureLoaderTest, IconTransparencyLeavesTheBackground) {
+  QImage icon(16, 16, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  for (int y = 4; y < 12; ++y)
+    for (int x = 4; x < 12; ++x) icon.setPixelColor(x, y, QColor(0, 0, 255));
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("dot.ico", QtEncoded(icon, "ico")));
+  QtBitmapDevice device(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) device.Raster().PixelAt(x, y)[2] = 255;  // red background
+  picture->Draw(device, {0, 0, 16, 16});
+  EXPECT_THAT(PixelAt(device, 1, 1), NearBgr(0, 0, 255));
+  EXPECT_THAT(PixelAt(device, 8, 8), NearBgr(255, 0, 0));
+}
+
+TEST(QtPictureLoaderTest, BitmapAtNaturalSizeIsExact) {
+  QImage bitmap(3, 2, QImage::Format_RGB888);
+  bitmap.fill(QColor(1, 2, 3));
+  bitmap.setPixelColor(2, 1, QColor(250, 128, 7));
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("tiny.bmp", QtEncoded(bitmap, "bmp")));
+  QtBitmapDevice device(5, 4);
+  picture->Draw(device, {1, 1, 4, 3});
+  EXPECT_EQ(PixelAt(device, 1, 1), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(PixelAt(device, 3, 2), (std::vector<int>{7, 128, 250}));
+  EXPECT_EQ(PixelAt(device, 4, 3), (std::vector<int>{0, 0, 0}));
+}
+
+TEST(QtPictureLoaderTest, OldMetafileIsRendered) {
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("box.wmf", RedRectangleWmf()));
+  EXPECT_EQ(picture->Width(), 100);
+  EXPECT_EQ(picture->Height(), 50);
+  QtBitmapDevice device(100, 50);
+  picture->Draw(device, {0, 0, 100, 50});
+  EXPECT_THAT(PixelAt(device, 50, 25), NearBgr(0, 0, 255));
+  EXPECT_THAT(LoadError(WriteFixture("junk.wmf", {1, 2, 3, 4})), HasSubstr("cannot be read"));
+}
+
+}  // namespace
+}  // namespace zorvel
