@@ -26,7 +26,7 @@ TFormSpec BuildAboutForm() {
   form.Color = clBtnFace;
   form.Font = TFont{};  // the system's default: MS Sans Serif, window-text colour
 
-  // The memo's lines are the about window's own text, held by TForm2.
+  // The memo's lines are the about window's own text: TForm2::MemoLines().
   TControlSpec& memo = table::Add(form.Controls, TControlKind::Memo, "Memo1", {2, 0, 719, 641});
   memo.Color = clMaroon;
   memo.Font = AboutFont(-16, clYellow);

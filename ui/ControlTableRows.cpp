@@ -24,7 +24,7 @@ struct TShadow {
   int Height;
 };
 
-struct TElementRow {
+struct TRowLayout {
   TElementKind Kind;
   const char* Label;
   const char* Caption;
@@ -47,7 +47,7 @@ constexpr int kPanelBorder = 2;
 
 // Text box, background box, frame box, for each of the six rows, as placed by hand in
 // the designer: the irregular pixels are the window's own.
-const TElementRow kRows[] = {
+const TRowLayout kRows[] = {
     {ekJour,
      "Label3",
      "Будни",
@@ -163,14 +163,14 @@ void AddEyedropper(std::vector<TControlSpec>& controls, const TSampledBox& colum
   image.Cursor = TCursorKind::HandPoint;
 }
 
-void AddRowLabel(std::vector<TControlSpec>& controls, const TElementRow& row) {
+void AddRowLabel(std::vector<TControlSpec>& controls, const TRowLayout& row) {
   TControlSpec& label = Add(controls, TControlKind::Label, row.Label, row.LabelPlace);
   label.Caption = row.Caption;
   label.AutoSize = true;
   label.Font = MainFont("MS Sans Serif", -12);
 }
 
-void AddFrameChooser(std::vector<TControlSpec>& controls, const TElementRow& row, int frame) {
+void AddFrameChooser(std::vector<TControlSpec>& controls, const TRowLayout& row, int frame) {
   TControlSpec& chooser = Add(controls, TControlKind::ComboBox, row.Chooser, {314, row.SideTop, 103, 21});
   chooser.Editable = true;
   chooser.Items = {"Без рамки", "Широкая рамка", "Узкая рамка", "Двойная рамка"};
@@ -179,7 +179,7 @@ void AddFrameChooser(std::vector<TControlSpec>& controls, const TElementRow& row
   chooser.Caption = chooser.Items.front();
 }
 
-void AddTransparencyField(std::vector<TControlSpec>& controls, const TElementRow& row, int value) {
+void AddTransparencyField(std::vector<TControlSpec>& controls, const TRowLayout& row, int value) {
   TControlSpec& field = Add(controls, TControlKind::SpinEdit, row.Transparency, {424, row.SideTop, 95, 22});
   field.MinValue = 0;
   field.MaxValue = 100;
@@ -188,7 +188,7 @@ void AddTransparencyField(std::vector<TControlSpec>& controls, const TElementRow
   field.Hint = "Прозрачность фона";
 }
 
-void AddRow(std::vector<TControlSpec>& controls, const TElementRow& row, const TElementStyle& design) {
+void AddRow(std::vector<TControlSpec>& controls, const TRowLayout& row, const TElementStyle& design) {
   AddRowLabel(controls, row);
   for (const TShadow& shadow : row.Shadows) AddShadow(controls, shadow);
   AddEyedropper(controls, row.Text, row.Top, row.Height);
@@ -221,7 +221,7 @@ void AddElementRows(std::vector<TControlSpec>& controls) {
                design.DayNameFont);
   AddFontPanel(controls, "Panel2", {7, 535, 580, 26}, "Настройки отображения месяца и года (выбор шрифта)",
                design.MonthFont);
-  for (const TElementRow& row : kRows) AddRow(controls, row, design.Elements[row.Kind]);
+  for (const TRowLayout& row : kRows) AddRow(controls, row, design.Elements[row.Kind]);
 }
 
 }  // namespace zorvel::table
