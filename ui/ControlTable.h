@@ -85,7 +85,8 @@ struct TControlSpec {
   std::optional<TColor> Color;
   TCursorKind Cursor = TCursorKind::Default;
 
-  // Shapes: a rectangle filled with the brush colour, which is the colour setting.
+  // Shapes: a rectangle filled with the brush colour, which is the colour setting. The
+  // colour dialog keeps the colour it opens on here too.
   TColor BrushColor = clWhite;
   TPenKind Pen = TPenKind::Solid;  // one pixel, black
 

@@ -265,20 +265,35 @@ TEST(ControlTable, EyedroppersFillSunkenPanels) {
   EXPECT_EQ(Control(form, "ImagePipetteFonte").Parent, "PanelPipetteFonte");
 }
 
-TEST(ControlTable, CaptionsKeepTheirBlanks) {
+TEST(ControlTable, CaptionsAndHintsAsTheUserReadsThem) {
   struct Case {
     const TFormSpec& Form;
     const char* Name;
     const char* Caption;
+    const char* Hint;
   };
   const Case cases[] = {
-      {MainFormTable(), "semaine", "Отобразить названия дней недели "},
-      {MainFormTable(), "GroupBox1", "Интервал "},
-      {MainFormTable(), "Panel3", "Настроики отображения чисел (выбор шрифта)"},
-      {MainFormTable(), "BitBtn1", "Выход"},
-      {AboutFormTable(), "BitBtn1", "ВЫХОД"},
+      {MainFormTable(), "semaine", "Отобразить названия дней недели ", ""},  // trailing blanks are kept
+      {MainFormTable(), "GroupBox1", "Интервал ", ""},
+      {MainFormTable(), "CheckBox1", "Установить календарь при загрузке",
+       "если дата последней установки меньше или равна текущей"},
+      {MainFormTable(), "CheckBox2", "Закрыть программу после установки", ""},
+      {MainFormTable(), "Panel3", "Настроики отображения чисел (выбор шрифта)", "Нажмите для выбора шрифта"},
+      {MainFormTable(), "Trans_Semaine", "", "Прозрачность фона"},
+      {MainFormTable(), "EnCadreSemaine", "Без рамки", ""},
+      {MainFormTable(), "BitBtn1", "Выход", ""},
+      {AboutFormTable(), "BitBtn1", "ВЫХОД", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Control(c.Form, c.Name).Caption, c.Caption) << c.Name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Control(c.Form, c.Name).Caption, c.Caption) << c.Name;
+    EXPECT_EQ(Control(c.Form, c.Name).Hint, c.Hint) << c.Name;
+  }
+}
+
+TEST(ControlTable, PictureDialogListsTheReadableTypes) {
+  const TControlSpec& dialog = Control(MainFormTable(), "OpenPictureDialog1");
+  ASSERT_FALSE(dialog.Filters.empty());
+  EXPECT_EQ(dialog.Filters.front().Patterns, "*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf");
 }
 
 TEST(ControlTable, EffectiveFontsFollowTheParentChain) {
