@@ -12,7 +12,7 @@ namespace zorvel {
 namespace {
 
 constexpr double kScreenDpi = 96.0;
-constexpr int64_t kMaxWmfPixels = 50'000'000;
+constexpr int64_t kMaxWmfPixels = 25'000'000;
 
 struct TWmfApi {
   wmfAPI* Api = nullptr;
@@ -62,6 +62,8 @@ QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   device->width = width;
   device->height = height;
   if (wmf_play(wmf.Api, 0, &bbox) != wmf_E_None || !device->gd_image) ThrowBadWmf(path);
+  // libwmf leaves this image to us but exports no gd function to free it: it stays
+  // allocated, once per metafile loaded, which is rare and bounded by kMaxWmfPixels.
   const int* pixels = wmf_gd_image_pixels(device->gd_image);
   if (!pixels) ThrowBadWmf(path);
   return FromGdPixels(pixels, static_cast<int>(width), static_cast<int>(height));
