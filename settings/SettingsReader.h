@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
+#include <utility>
 
 namespace zorvel {
 
 // The two reading primitives of the settings file, over its bytes.
 class TSettingsReader {
  public:
-  explicit TSettingsReader(const std::string& bytes) : bytes_(bytes) {}
+  explicit TSettingsReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
   // Skips every character of code 32 or less, then converts the run of up to 32
   // characters above 32 as a signed decimal integer; the character that ends the run
@@ -18,7 +19,7 @@ class TSettingsReader {
 
  private:
   bool AtEnd() const;
-  const std::string& bytes_;
+  std::string bytes_;
   size_t position_ = 0;
 };
 
