@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string DataHome() {
-  // The base directory specification ignores relative values.
+  // XDG base directories must be absolute paths; a relative value counts as unset.
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && dataHome[0] == '/') return dataHome;
   const char* home = std::getenv("HOME");
