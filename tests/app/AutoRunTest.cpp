@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "app/Lifecycle.h"
+#include "tests/ui/FakeFormServices.h"
+
+namespace zorvel {
+namespace {
+
+// A settings file that is the first-run file but for the stored date and line 10.
+std::string SettingsFile(const std::string& date, const std::string& autoRun) {
+  return "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n0 \r\n0 Times New Roman\r\n0 Times New Roman\r\n"
+         "0 Times New Roman\r\n13 1 13 1 14 1\r\n"
+         "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 "
+         "65535 12632256 12632256 16777215 16711680 12632256\r\n"
+         "2 40 2 0 2 40 2 40 2 40 2 70\r\n0 " +
+         date + "\r\n" + autoRun + "\r\n";
+}
+
+struct AutoRunCase {
+  const char* what;
+  std::string date;
+  std::string autoRun;
+  bool installFails;
+  size_t installs;
+  size_t writesAtStart;  // settings files written before the window is shown
+  bool shown;
+  std::vector<std::string> errors;
+};
+
+TEST(AutomaticRun, IsDecidedAtTheEndOfCreation) {
+  const TDate today{2007, 12, 21};
+  const AutoRunCase cases[] = {
+      {"unticked", "21.12.2007", "0 1", false, 0, 0, true, {}},
+      {"clock before the stored date", "22.12.2007", "1 1", false, 0, 0, true, {}},
+      {"due today, window stays", "21.12.2007", "1 0", false, 1, 0, true, {}},
+      {"due since last year, closes", "20.12.2006", "1 1", false, 1, 2, false, {}},
+      {"empty date", "", "1 1", false, 0, 0, true, {"'' is not a valid date."}},
+      {"foreign format", "2007-12-20", "1 1", false, 0, 0, true, {"'2007-12-20' is not a valid date."}},
+      {"impossible date", "31.02.2007", "1 0", false, 0, 0, true, {"'31.02.2007' is not a valid date."}},
+      {"install fails", "21.12.2007", "1 1", true, 0, 0, true, {"Cannot create file \"x\". Access denied."}},
+  };
+  for (const auto& c : cases) {
+    TFormFixture fx;
+    fx.Clock.Date = today;
+    fx.InstallFails = c.installFails;
+    fx.Files.Files[fx.SettingsPath] = SettingsFile(c.date, c.autoRun);
+    TProgramLifecycle life(fx.Host, fx.Errors);
+    auto form = fx.MakeForm(&life);
+    life.CreateMainForm(*form);
+    life.ShowMainForm(*form);
+
+    EXPECT_EQ(fx.Installs.size(), c.installs) << c.what;
+    EXPECT_EQ(fx.Files.Writes.size(), c.writesAtStart) << c.what;
+    EXPECT_EQ(fx.Host.Shown, c.shown ? 1 : 0) << c.what;
+    EXPECT_EQ(life.Terminated(), !c.shown) << c.what;
+    EXPECT_EQ(fx.Errors.Texts, c.errors) << c.what;
+    EXPECT_EQ(form->InstallDone, c.installs == 1) << c.what;
+  }
+}
+
+TEST(AutomaticRun, BothOptionsWriteTwiceIdenticallyAndEndAtTheFirstShowing) {
+  TFormFixture fx;
+  fx.Files.Files[fx.SettingsPath] = SettingsFile("01.12.2007", "1 1");
+  TProgramLifecycle life(fx.Host, fx.Errors);
+  auto form = fx.MakeForm(&life);
+  life.CreateMainForm(*form);
+  // The install's close during creation writes the file and only hides the window.
+  EXPECT_EQ(fx.Files.Writes.size(), 1u);
+  EXPECT_EQ(fx.Host.Hidden, 1);
+  EXPECT_FALSE(life.Terminated());
+  life.ShowMainForm(*form);
+  ASSERT_EQ(fx.Files.Writes.size(), 2u);
+  EXPECT_EQ(fx.Files.Writes[0], fx.Files.Writes[1]);
+  EXPECT_EQ(fx.Files.Writes[1], SettingsFile("21.12.2007", "1 1"));
+  EXPECT_EQ(fx.Host.Terminated, 1);
+  EXPECT_EQ(fx.Host.Shown, 0);
+}
+
+TEST(AutomaticRun, TheInstallSeesTheSettingsOfTheFile) {
+  TFormFixture fx;
+  std::string file = SettingsFile("21.12.2007", "1 0");
+  file.replace(0, 1, "0");  // horizontal
+  fx.Files.Files[fx.SettingsPath] = file;
+  TProgramLifecycle life(fx.Host, fx.Errors);
+  auto form = fx.MakeForm(&life);
+  life.CreateMainForm(*form);
+  ASSERT_EQ(fx.Installs.size(), 1u);
+  EXPECT_EQ(fx.Installs[0].Orientation, orHorizontal);
+  EXPECT_EQ(fx.Installs[0].Elements[ekJour].Frame, fkNarrow);
+  EXPECT_EQ(fx.Installs[0].DesktopColor, fx.Desktop.Color);
+}
+
+}  // namespace
+}  // namespace zorvel
