@@ -1,6 +1,6 @@
-#include "render/CalendarStyle.h"
-
 #include <gtest/gtest.h>
+
+#include "render/CalendarStyle.h"
 
 namespace zorvel {
 namespace {

@@ -1,6 +1,6 @@
-#include "render/Font.h"
-
 #include <gtest/gtest.h>
+
+#include "render/Font.h"
 
 namespace zorvel {
 namespace {
