@@ -2,6 +2,7 @@
 #include <string>
 
 #include "render/LocaleNames.h"
+#include "render/MonthModel.h"
 
 namespace zorvel {
 
