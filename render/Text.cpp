@@ -2,6 +2,10 @@
 
 namespace zorvel {
 
+// The build says which system text it speaks (see render/CMakeLists.txt), so that the
+// renderer needs no platform library to answer.
+bool SystemTextIsUtf8() { return ZORVEL_SYSTEM_TEXT_UTF8 != 0; }
+
 std::string FirstCharacter(const std::string& text) {
   if (text.empty()) return {};
   if (!SystemTextIsUtf8()) return text.substr(0, 1);

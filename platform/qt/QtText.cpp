@@ -1,7 +1,0 @@
-#include "render/Text.h"
-
-namespace zorvel {
-
-bool SystemTextIsUtf8() { return true; }
-
-}  // namespace zorvel
