@@ -55,9 +55,9 @@ const std::array<std::optional<TPaletteEntry>, 31> kPaletteRoles = {{
     TPaletteEntry{kActive, QPalette::Window},           // menu bar
 }};
 
-TColor FromQColor(const QColor& color) { return RGBColor(color.red(), color.green(), color.blue()); }
-
 }  // namespace
+
+TColor FromQColor(const QColor& color) { return RGBColor(color.red(), color.green(), color.blue()); }
 
 TColor ResolveQtColor(TColor color) {
   if (!IsSystemColor(color)) return color;

@@ -9,6 +9,7 @@ namespace zorvel {
 // plain colours pass through unchanged.
 TColor ResolveQtColor(TColor color);
 
-QColor ToQColor(TColor color);  // resolves system colours first
+QColor ToQColor(TColor color);           // resolves system colours first
+TColor FromQColor(const QColor& color);  // always a plain colour
 
 }  // namespace zorvel

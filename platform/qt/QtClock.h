@@ -1,0 +1,12 @@
+#pragma once
+#include "settings/Clock.h"
+
+namespace zorvel {
+
+// Today in the local time zone.
+class QtClock : public IClock {
+ public:
+  TDate Today() override;
+};
+
+}  // namespace zorvel

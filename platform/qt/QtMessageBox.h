@@ -1,0 +1,12 @@
+#pragma once
+#include "ui/MessageBox.h"
+
+namespace zorvel {
+
+// The error box: critical icon, one OK button, modal over the active window.
+class QtMessageBox : public IMessageBox {
+ public:
+  void ShowError(const std::string& text, const std::string& caption) override;
+};
+
+}  // namespace zorvel
