@@ -1,11 +1,14 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QWindowStateChangeEvent>
 
 namespace zorvel {
 
@@ -28,6 +31,35 @@ void QtMainWindow::CentreOnScreen() {
   if (screen == nullptr) return;
   adjustSize();
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void QtMainWindow::Show() {
+  CentreOnScreen();
+  show();
+}
+
+void QtMainWindow::Hide() { hide(); }
+
+void QtMainWindow::Terminate() {
+  // exit(), not quit(): quit() asks every window to close again, and ours would refuse.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  if (!CloseRequested) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  event->ignore();
+  CloseRequested();
+}
+
+void QtMainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !Restored) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) Restored();
 }
 
 }  // namespace zorvel

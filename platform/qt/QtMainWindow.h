@@ -1,13 +1,17 @@
 #pragma once
 #include <QMainWindow>
+#include <functional>
+
+#include "ui/WindowHost.h"
 
 class QAction;
 
 namespace zorvel {
 
 // The main window's frame: title, fixed client area and the menu bar above it. The
-// controls and the window's lifecycle are filled in by the form's view.
-class QtMainWindow : public QMainWindow {
+// controls are filled in by the form's view; the close box and the restore from the
+// task bar go to the form through the two handlers.
+class QtMainWindow : public QMainWindow, public IWindowHost {
  public:
   static constexpr int kClientWidth = 752;
   static constexpr int kClientHeight = 597;
@@ -17,8 +21,24 @@ class QtMainWindow : public QMainWindow {
   QWidget* ClientArea() const { return client_; }
   QAction* AboutAction() const { return about_; }
 
+  // The title bar's close button, Alt+F4 and the window manager's close: the form
+  // decides, the window itself never just closes.
+  std::function<void()> CloseRequested;
+  // The window comes back from the task bar: its bounds are set again.
+  std::function<void()> Restored;
+
   // Centres the window on the primary screen; called once before it is first shown.
   void CentreOnScreen();
+
+  void Show() override;
+  void Hide() override;
+  // The loop ends when control is back in it: a handler that asks for the end still
+  // returns first, and an end asked for before the loop runs is waiting for it.
+  void Terminate() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* client_;

@@ -1,11 +1,39 @@
+#include <QAction>
 #include <QApplication>
 #include <cstdio>
 
+#include "app/InstallBinding.h"
+#include "app/Lifecycle.h"
 #include "app/Program.h"
+#include "platform/qt/QtAboutWindow.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtColorDialog.h"
+#include "platform/qt/QtDateFormat.h"
+#include "platform/qt/QtDesktopServices.h"
 #include "platform/qt/QtDisplayCheck.h"
+#include "platform/qt/QtFileAccess.h"
+#include "platform/qt/QtFontDialog.h"
+#include "platform/qt/QtGraphicsPlatform.h"
+#include "platform/qt/QtLocaleNames.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtOpenPictureDialog.h"
+#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/QtScreenAccess.h"
+#include "ui/Form1.h"
 
 namespace zorvel {
+namespace {
+
+// The window's events reach the form as handlers the message loop runs: an error is
+// reported and the loop goes on.
+void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecycle) {
+  window.CloseRequested = [&] { lifecycle.RunHandler([&] { form.Close(); }); };
+  window.Restored = [&] { lifecycle.RunHandler([&] { form.FormCanResize(); }); };
+  QObject::connect(window.AboutAction(), &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N1Click(); }); });
+}
+
+}  // namespace
 
 int RunProgram(int argc, char** argv) {
   // Without a display Qt aborts with a core dump; say what is missing instead.
@@ -17,9 +45,34 @@ int RunProgram(int argc, char** argv) {
   // The display name defaults to this; setting the display name itself would make Qt
   // append " — Зорвель" to every window title, the main window's included.
   QApplication::setApplicationName(QStringLiteral("Зорвель"));
+  // Only the form ends the program; a hidden main window is no reason to.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QtGraphicsPlatform graphics;
+  QtDesktopServices desktop;
+  QtLocaleNames names;
+  TInstallContext install{graphics, desktop, names};
+
   QtMainWindow window;
-  window.CentreOnScreen();
-  window.show();
+  QtMessageBox errors;
+  TProgramLifecycle lifecycle(window, errors);
+  QtAboutWindow about(&window);
+  QtColorDialog colorDialog;
+  QtFontDialog fontDialog;
+  QtOpenPictureDialog pictureDialog;
+  QtPictureLoader pictures;
+  QtScreenAccess screen;
+  QtFileAccess files;
+  QtDateFormat dates;
+  QtClock clock;
+  TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
+                             errors, lifecycle, about, BindInstallCommand(install)});
+  ConnectWindow(window, form, lifecycle);
+
+  lifecycle.CreateMainForm(form);
+  about.Create();
+  lifecycle.ShowMainForm(form);
+  if (lifecycle.Terminated()) return 0;
   return application.exec();
 }
 
