@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A first start shows the window; the menu opens the about window, whose close box
+# only closes it; the main window's close box writes the settings and ends the program.
+set -euo pipefail
+source "$(dirname "$0")/e2e-lib.sh"
+exe=$1
+send_close=$2
+require_display
+make_run
+
+(cd "$START" && exec timeout 60 "$exe") &
+pid=$!
+main=$(wait_for_window 'Зорвель \(с изменениями')
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 30)) $((Y + 8)) click 1
+about=$(wait_for_window '^О программе$')
+"$send_close" "$about"
+wait_until_hidden "$about"
+kill -0 "$pid" 2>/dev/null || fail "closing the about window ended the program"
+[ ! -e "$START/SaveCalendar.zorv" ] || fail "the settings were written before the close"
+
+"$send_close" "$main"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+settings=$(tr -d '\r' <"$START/SaveCalendar.zorv")
+expected="1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10
+0 
+0 Times New Roman
+0 Times New Roman
+0 Times New Roman
+13 1 13 1 14 1
+-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256
+2 40 2 0 2 40 2 40 2 40 2 70
+0 $(date +%d.%m.%Y)
+0 0"
+[ "$settings" = "$expected" ] || fail "the settings file is
+$settings"
+echo "ok: closed through the form, settings written"

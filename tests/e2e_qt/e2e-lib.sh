@@ -1,0 +1,108 @@
+# Shared steps of the end-to-end runs of the Linux program. Each run gets a folder of
+# its own for the start directory, XDG_DATA_HOME and XDG_CONFIG_HOME, so nothing of the
+# user's desktop settings is read or changed.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+require_display() {
+  if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
+    echo "no X display: run under scripts/with-display.sh" >&2
+    exit 77
+  fi
+}
+
+# RUN: the run's folder, removed at exit; START: the directory the program starts in.
+make_run() {
+  RUN=$(mktemp -d /tmp/zorvel-e2e-XXXXXX)
+  trap 'rm -rf "$RUN"' EXIT
+  START=$RUN/start
+  mkdir -p "$START" "$RUN/data" "$RUN/config"
+  export XDG_DATA_HOME=$RUN/data XDG_CONFIG_HOME=$RUN/config
+  # Short dates as the settings file below writes them.
+  export LC_ALL=ru_RU.UTF-8
+  unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP GSETTINGS_BACKEND WAYLAND_DISPLAY
+}
+
+# The settings of a first run, with both automatic options ticked and a last install
+# long ago: the program installs at start and ends by itself.
+write_auto_settings() {
+  printf '%s\r\n' \
+    "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10" \
+    "0 " \
+    "0 Times New Roman" \
+    "0 Times New Roman" \
+    "0 Times New Roman" \
+    "13 1 13 1 14 1" \
+    "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256" \
+    "2 40 2 0 2 40 2 40 2 40 2 70" \
+    "0 01.01.2020" \
+    "1 1" >"$START/SaveCalendar.zorv"
+}
+
+# Runs the program in START until it ends by itself, watching that its window never
+# shows. Fails when it outlives the time given or ends with an error.
+run_until_it_ends() {
+  local exe=$1 seconds=${2:-60}
+  (cd "$START" && exec timeout "$seconds" "$exe") &
+  local pid=$! shown=0
+  while kill -0 "$pid" 2>/dev/null; do
+    if xdotool search --onlyvisible --name 'Зорвель' >/dev/null 2>&1; then shown=1; fi
+    sleep 0.1
+  done
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -ne 124 ] || fail "the program did not end within $seconds s"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  [ "$shown" -eq 0 ] || fail "the main window was shown"
+  if xdotool search --name 'Зорвель' >/dev/null 2>&1; then fail "a window is left"; fi
+}
+
+# Line 9 of the settings file holds today's date.
+check_install_date_is_today() {
+  local line9
+  line9=$(sed -n 9p "$START/SaveCalendar.zorv" | tr -d '\r')
+  [ "$line9" = "0 $(date +%d.%m.%Y)" ] || fail "line 9 is '$line9'"
+}
+
+# The one wallpaper file written, of the screen's size.
+wallpaper_of_screen_size() {
+  local files=("$XDG_DATA_HOME"/zorvel/MonPapierPeint*.bmp)
+  [ "${#files[@]}" -eq 1 ] && [ -f "${files[0]}" ] || fail "wallpaper files: ${files[*]}"
+  local screen size
+  screen=$(xdpyinfo | awk '/dimensions:/ {print $2; exit}')
+  size=$(identify -format '%wx%h' "${files[0]}")
+  [ "$size" = "$screen" ] || fail "wallpaper is $size, the screen $screen"
+  echo "${files[0]}"
+}
+
+# The picture shows more than one colour: something was drawn on the plain background.
+check_not_plain() {
+  local colours
+  colours=$(identify -format '%k' "$1")
+  [ "$colours" -gt 1 ] || fail "$1 is one plain colour"
+}
+
+# The id of the first visible window whose name matches, once it shows.
+wait_for_window() {
+  local id
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -n "$id" ]; then
+      echo "$id"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "no window named '$1' showed"
+}
+
+wait_until_hidden() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  fail "window $1 is still shown"
+}
