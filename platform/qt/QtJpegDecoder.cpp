@@ -14,6 +14,9 @@ namespace zorvel {
 
 namespace {
 
+// The bytes of QImage::Format_RGB32 (0xffRRGGBB words), with the pad byte set to 0xff.
+constexpr J_COLOR_SPACE kRgb32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 struct TJpegError {
   jpeg_error_mgr Manager;
   std::jmp_buf Jump;
@@ -58,7 +61,7 @@ class TJpegDecompressor {
   TSize OutputSize() const {
     return {static_cast<int32_t>(info_.output_width), static_cast<int32_t>(info_.output_height)};
   }
-  int OutputComponents() const { return info_.out_color_components; }
+  bool OutputIsCmyk() const { return info_.out_color_space == JCS_CMYK; }
 
   bool ReadHeader() {
     if (setjmp(error_.Jump)) return false;
@@ -72,12 +75,12 @@ class TJpegDecompressor {
     info_.scale_denom = 8;
     // CMYK photos (from print work) come out as CMYK; the caller converts them.
     const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
-    info_.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGB;
+    info_.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
     jpeg_start_decompress(&info_);
     return true;
   }
 
-  // Rows into `bits`, `stride` bytes apart, each OutputComponents() bytes per pixel.
+  // Rows into `bits`, `stride` bytes apart, four bytes per pixel.
   bool ReadRows(uint8_t* bits, ptrdiff_t stride) {
     if (setjmp(error_.Jump)) return false;
     while (info_.output_scanline < info_.output_height) {
@@ -100,17 +103,16 @@ class TJpegDecompressor {
 }
 
 // Adobe writes CMYK inverted (0 = full ink); others write it straight.
-QImage CmykToRgb(const std::vector<uint8_t>& cmyk, TSize size, bool inverted) {
-  QImage rgb(size.cx, size.cy, QImage::Format_RGB888);
-  for (int y = 0; y < size.cy; ++y) {
-    const uint8_t* in = cmyk.data() + static_cast<size_t>(y) * size.cx * 4;
-    uint8_t* out = rgb.scanLine(y);
-    for (int x = 0; x < size.cx; ++x, in += 4, out += 3) {
+void CmykToRgb(const std::vector<uint8_t>& cmyk, bool inverted, QImage& rgb) {
+  for (int y = 0; y < rgb.height(); ++y) {
+    const uint8_t* in = cmyk.data() + static_cast<size_t>(y) * rgb.width() * 4;
+    auto* out = reinterpret_cast<QRgb*>(rgb.scanLine(y));
+    for (int x = 0; x < rgb.width(); ++x, in += 4) {
       const int k = inverted ? in[3] : 255 - in[3];
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((inverted ? in[c] : 255 - in[c]) * k / 255);
+      auto ink = [&](int c) { return (inverted ? in[c] : 255 - in[c]) * k / 255; };
+      out[x] = qRgb(ink(0), ink(1), ink(2));
     }
   }
-  return rgb;
 }
 
 }  // namespace
@@ -138,14 +140,15 @@ QImage DecodeJpeg(const std::vector<uint8_t>& bytes, const std::string& path, TS
   TJpegDecompressor jpeg(bytes);
   if (!jpeg.ReadHeader() || !jpeg.Start(JpegScaleEighths(natural, atLeast))) ThrowBadJpeg(path, jpeg.Message());
   const TSize size = jpeg.OutputSize();
-  if (jpeg.OutputComponents() == 4) {
+  QImage image(size.cx, size.cy, QImage::Format_RGB32);
+  if (image.isNull()) throw TError("Not enough memory to decode the JPEG picture \"" + path + "\"");
+  if (jpeg.OutputIsCmyk()) {
     std::vector<uint8_t> cmyk(static_cast<size_t>(size.cx) * size.cy * 4);
     if (!jpeg.ReadRows(cmyk.data(), static_cast<ptrdiff_t>(size.cx) * 4)) ThrowBadJpeg(path, jpeg.Message());
-    return CmykToRgb(cmyk, size, jpeg.IsAdobeInverted());
+    CmykToRgb(cmyk, jpeg.IsAdobeInverted(), image);
+  } else if (!jpeg.ReadRows(image.bits(), image.bytesPerLine())) {
+    ThrowBadJpeg(path, jpeg.Message());
   }
-  QImage image(size.cx, size.cy, QImage::Format_RGB888);
-  if (image.isNull()) throw TError("Not enough memory to decode the JPEG picture \"" + path + "\"");
-  if (!jpeg.ReadRows(image.bits(), image.bytesPerLine())) ThrowBadJpeg(path, jpeg.Message());
   return image;
 }
 

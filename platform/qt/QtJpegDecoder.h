@@ -20,7 +20,10 @@ TSize ReadJpegSize(const std::vector<uint8_t>& bytes, const std::string& path);
 // photo much larger than its place is never decoded at its full size.
 int JpegScaleEighths(TSize natural, TSize atLeast);
 
-// Decodes at JpegScaleEighths, as 24-bit RGB. A corrupt or truncated file throws TError.
+// Decodes at JpegScaleEighths, as Format_RGB32: the format Qt's smooth scaling works in,
+// so that stretching a photo makes no converted copy of it first (at 4500 x 3000 that
+// copy alone is two more buffers of 40 and 54 MB). A corrupt or truncated file throws
+// TError.
 QImage DecodeJpeg(const std::vector<uint8_t>& bytes, const std::string& path, TSize atLeast);
 
 }  // namespace zorvel
