@@ -22,14 +22,18 @@ class TJpegPicture : public IPicture {
   void Draw(IBitmapDevice& target, const TRect& dest) override {
     const TSize wanted{dest.Right - dest.Left, dest.Bottom - dest.Top};
     if (wanted.cx <= 0 || wanted.cy <= 0) return;
-    // Tiling draws the same size many times; decode once for all of them.
     const int eighths = JpegScaleEighths(size_, wanted);
-    if (decoded_.isNull() || decodedEighths_ != eighths) {
-      decoded_ = QImage();  // the old one goes before the new one is made
-      decoded_ = DecodeJpeg(bytes_, path_, wanted);
+    if (!decoded_.isNull() && decodedEighths_ == eighths) return DrawQImage(target, dest, decoded_);
+    decoded_ = QImage();  // the old one goes before the new one is made
+    const QImage image = DecodeJpeg(bytes_, path_, wanted);
+    // Tiling draws the same unscaled picture many times: decode once for all of them.
+    // A scaled one is drawn once per install, and holding a photo's tens of megabytes
+    // between installs would cost more than decoding it again.
+    if (image.width() == wanted.cx && image.height() == wanted.cy) {
+      decoded_ = image;
       decodedEighths_ = eighths;
     }
-    DrawQImage(target, dest, decoded_);
+    DrawQImage(target, dest, image);
   }
 
  private:
