@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/qt/QtJpegPicture.h"
 #include "platform/qt/QtPictureImage.h"
@@ -27,7 +26,14 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) throw TError("Cannot open file \"" + path + "\". " + std::strerror(errno ? errno : ENOENT));
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // A photo is megabytes: read it in large blocks into room made once, not byte by byte
+  // into a growing vector.
+  std::vector<uint8_t> bytes;
+  std::error_code unknownSize;  // a pipe, say: then the vector grows as it must
+  const uintmax_t size = std::filesystem::file_size(path, unknownSize);
+  if (!unknownSize) bytes.reserve(size);
+  char block[1 << 16];
+  while (file.read(block, sizeof block) || file.gcount() > 0) bytes.insert(bytes.end(), block, block + file.gcount());
   if (file.bad()) throw TError("Cannot read file \"" + path + "\". " + std::strerror(errno ? errno : EIO));
   return bytes;
 }
