@@ -1,0 +1,11 @@
+#pragma once
+#include "settings/Clock.h"
+
+namespace zorvel {
+
+class Win32Clock : public IClock {
+ public:
+  TDate Today() override;
+};
+
+}  // namespace zorvel

@@ -1,0 +1,32 @@
+#include "platform/win32/Win32DateFormat.h"
+
+#include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Clock.h"
+#include "platform/win32/Win32DatePattern.h"
+
+namespace zorvel {
+
+std::string UserShortDatePattern() {
+  // The control panel accepts at most 80 characters for this item.
+  char pattern[128] = {};
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, pattern, sizeof pattern) <= 0) return "dd.MM.yyyy";
+  return pattern;
+}
+
+std::string Win32DateFormat::DateToText(const TDate& date) {
+  SYSTEMTIME time{};
+  time.wYear = static_cast<WORD>(date.Year);
+  time.wMonth = static_cast<WORD>(date.Month);
+  time.wDay = static_cast<WORD>(date.Day);
+  char text[128] = {};
+  // A date the system cannot write (before 1601) gives an empty text, which then reads
+  // back as no date at all rather than as a wrong one.
+  const int length = GetDateFormatA(LOCALE_USER_DEFAULT, 0, &time, pattern_.c_str(), text, sizeof text);
+  return length > 0 ? std::string(text, static_cast<size_t>(length - 1)) : std::string();
+}
+
+std::optional<TDate> Win32DateFormat::TextToDate(const std::string& text) {
+  return ParseDateByPattern(pattern_, text, Win32Clock().Today().Year);
+}
+
+}  // namespace zorvel
