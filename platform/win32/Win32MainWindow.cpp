@@ -33,8 +33,8 @@ HMENU CreateMainMenu() {
 
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance) {
-  RegisterWindowClass(instance, &Win32MainWindow::WindowProc);
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : showCommand_(showCommand) {
+  RegisterWindowClass(instance, &ObjectWindowProc<Win32MainWindow>);
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
   window_ =
@@ -53,6 +53,12 @@ void Win32MainWindow::Show(int showCommand) {
   shown_ = true;
   ShowWindow(window_, showCommand);
 }
+
+void Win32MainWindow::Hide() { ShowWindow(window_, SW_HIDE); }
+
+// The window itself stays until its owner destroys it: the loop ends first, so no
+// message reaches a half-destroyed form.
+void Win32MainWindow::Terminate() { PostQuitMessage(0); }
 
 // The menu bar's height depends on the theme and may wrap, so the frame guessed from
 // AdjustWindowRectEx is corrected by the client area the window really got.
@@ -77,9 +83,7 @@ void Win32MainWindow::CentreOnScreen() {
 }
 
 void Win32MainWindow::OnCommand(int id) {
-  if (id == kAboutCommand) {
-    // The about window arrives with the rest of the form.
-  }
+  if (id == kAboutCommand && events_.About) events_.About();
 }
 
 LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -87,6 +91,15 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
     case WM_COMMAND:
       OnCommand(LOWORD(wParam));
       return 0;
+    case WM_CLOSE:
+      if (!events_.Close) break;
+      events_.Close();
+      return 0;
+    case WM_WINDOWPOSCHANGING:
+      // Whenever the bounds are about to be set with a size, as when the window is
+      // restored from the task bar; the form never refuses them.
+      if (events_.CanResize && !(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_NOSIZE)) events_.CanResize();
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -99,17 +112,6 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK Win32MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<Win32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return self->HandleMessage(window, message, wParam, lParam);
 }
 
 }  // namespace zorvel

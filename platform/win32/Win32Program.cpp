@@ -1,43 +1,110 @@
-#include <objbase.h>
-
+#include "app/InstallBinding.h"
+#include "app/Lifecycle.h"
 #include "app/Program.h"
+#include "platform/win32/Win32AboutWindow.h"
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32Clock.h"
+#include "platform/win32/Win32ColorDialog.h"
+#include "platform/win32/Win32DateFormat.h"
+#include "platform/win32/Win32DesktopCom.h"
+#include "platform/win32/Win32DesktopListView.h"
+#include "platform/win32/Win32DesktopServices.h"
+#include "platform/win32/Win32FileAccess.h"
+#include "platform/win32/Win32FontDialog.h"
+#include "platform/win32/Win32GraphicsPlatform.h"
+#include "platform/win32/Win32LocaleNames.h"
 #include "platform/win32/Win32MainWindow.h"
+#include "platform/win32/Win32MessageBox.h"
+#include "platform/win32/Win32PictureDialog.h"
+#include "platform/win32/Win32PictureLoader.h"
+#include "platform/win32/Win32ScreenAccess.h"
+#include "ui/Form1.h"
+#include "ui/Form2.h"
 
 namespace zorvel {
 namespace {
 
-int RunMessageLoop() {
+void RunMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  return static_cast<int>(message.wParam);
 }
 
 // The form is laid out in pixels; without this the system scales the whole window and
 // reports a scaled-down screen, and the wallpaper would come out at the wrong size.
 void DeclareDpiAware() { SetProcessDPIAware(); }
 
+// How whoever started us asked the window to be shown (a shortcut set to "minimised").
+int StartupShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+// A form handler as the message loop runs it; once the program has been told to end, the
+// window's late messages reach the form no more.
+std::function<void()> FormEvent(TProgramLifecycle& lifecycle, std::function<void()> handler) {
+  return [&lifecycle, handler = std::move(handler)] {
+    if (!lifecycle.Terminated()) lifecycle.RunHandler(handler);
+  };
+}
+
+void RunMainWindow(HWND desktopListView) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  Win32MainWindow window(instance, StartupShowCommand());
+  TOwnerWindow owner{window.Handle()};
+
+  Win32GraphicsPlatform graphics;
+  Win32DesktopServices desktop(desktopListView);
+  Win32LocaleNames names;
+  Win32PictureLoader pictures;
+  TInstallContext installContext{graphics, desktop, names};
+
+  Win32ColorDialog colorDialog(owner);
+  Win32FontDialog fontDialog(owner);
+  Win32PictureDialog pictureDialog(owner);
+  Win32ScreenAccess screen;
+  Win32FileAccess files;
+  Win32DateFormat dates;
+  Win32Clock clock;
+  Win32MessageBox errors(owner);
+  TProgramLifecycle lifecycle(window, errors);
+  TForm2 form2;
+  Win32AboutWindow about(instance, owner, form2);
+
+  TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
+                             errors, lifecycle, about, BindInstallCommand(installContext)});
+  window.SetEvents({FormEvent(lifecycle, [&form] { form.Close(); }), FormEvent(lifecycle, [&form] { form.N1Click(); }),
+                    FormEvent(lifecycle, [&form] { form.FormCanResize(); })});
+
+  lifecycle.CreateMainForm(form);
+  about.Create();
+  lifecycle.ShowMainForm(form);
+  if (!lifecycle.Terminated()) RunMessageLoop();
+}
+
 }  // namespace
 
 int RunProgram(int, char**) {
+  // Before anything else: a shell that starts later is not seen during this run.
+  const HWND desktopListView = FindDesktopListView();
   DeclareDpiAware();
   // The shell's Active Desktop object is used on this thread.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  int exitCode = 0;
-  {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    GetStartupInfoW(&startup);
-    const int showCommand = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
-    Win32MainWindow window(GetModuleHandleW(nullptr));
-    window.Show(showCommand);
-    exitCode = RunMessageLoop();
+  TComApartment com;
+  try {
+    RunMainWindow(desktopListView);
+  } catch (const std::exception& error) {
+    // Only the building of the windows and services can fail here; the form's handlers
+    // report their own errors.
+    TOwnerWindow none;
+    Win32MessageBox box(none);
+    ShowErrorBox(box, error);
+    return 1;
   }
-  if (SUCCEEDED(com)) CoUninitialize();
-  return exitCode;
+  return 0;
 }
 
 }  // namespace zorvel

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/win32/Win32MainWindow.h"
+
+namespace zorvel {
+namespace {
+
+struct MainWindowEventsTest : testing::Test {
+  MainWindowEventsTest() {
+    window.SetEvents({[this] { ++closes; }, [this] { ++abouts; }, [this] { ++resizes; }});
+  }
+  Win32MainWindow window{GetModuleHandleW(nullptr)};
+  int closes = 0, abouts = 0, resizes = 0;
+};
+
+TEST_F(MainWindowEventsTest, CloseGoesToTheFormAndLeavesTheWindow) {
+  SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(window.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4 and the close box
+  EXPECT_EQ(closes, 2);
+  EXPECT_TRUE(IsWindow(window.Handle()));
+}
+
+TEST_F(MainWindowEventsTest, MenuItemOpensTheAboutWindow) {
+  HMENU menu = GetMenu(window.Handle());
+  SendMessageW(window.Handle(), WM_COMMAND, GetMenuItemID(menu, 0), 0);
+  EXPECT_EQ(abouts, 1);
+}
+
+TEST_F(MainWindowEventsTest, SettingTheSizeAsksTheForm) {
+  SetWindowPos(window.Handle(), nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ(resizes, 0);
+  SetWindowPos(window.Handle(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(MainWindowEventsTest, HostShowsHidesAndEndsTheLoop) {
+  IWindowHost& host = window;
+  host.Show();
+  EXPECT_TRUE(IsWindowVisible(window.Handle()));
+  host.Hide();
+  EXPECT_FALSE(IsWindowVisible(window.Handle()));
+  host.Terminate();
+  MSG message;
+  EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_TRUE(IsWindow(window.Handle()));
+}
+
+TEST(Win32MainWindowStart, StartedMinimisedWaitsOnTheTaskBar) {
+  Win32MainWindow window(GetModuleHandleW(nullptr), SW_SHOWMINNOACTIVE);
+  static_cast<IWindowHost&>(window).Show();
+  EXPECT_TRUE(IsIconic(window.Handle()));
+}
+
+}  // namespace
+}  // namespace zorvel
