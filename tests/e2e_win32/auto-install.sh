@@ -10,37 +10,18 @@
 set -euo pipefail
 program=$1
 mode=${2:-plain}
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-wine_run=$here/../../cmake/wine-run.sh
-export ZORVEL_WINEPREFIX=${ZORVEL_WINEPREFIX:-$HOME/.cache/zorvel-wine-e2e}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-reg_value() { "$wine_run" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"; }
-
-# Made on first use; the short date format comes from the prefix's Russian locale.
-short_date=$(reg_value 'HKCU\Control Panel\International' sShortDate)
-[ -n "$short_date" ] || fail "no short date format in the prefix"
-# Each picture letter run becomes a marker first, so no later rule reads an earlier result.
-date_format=$(sed -e 's/yyyy/@Y/; s/yy/@y/; s/dd/@D/; s/d/@d/; s/MM/@N/; s/M/@n/' \
-  -e 's/@Y/%Y/; s/@y/%y/; s/@D/%d/; s/@d/%-d/; s/@N/%m/; s/@n/%-m/' <<<"$short_date")
-
-drive_c=$ZORVEL_WINEPREFIX/drive_c
 windows_file=$drive_c/windows/MonPapierPeint.bmp
 start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
 cleanup() {
   rm -rf "$start" "$drive_c/MonPapierPeint.bmp"
-  [ -d "$windows_file" ] && rmdir "$windows_file"
+  if [ -d "$windows_file" ]; then rmdir "$windows_file"; fi
   rm -rf "$drive_c"/users/*/AppData/Local/Зорвель "$drive_c"/users/*/AppData/Local/Zorvel
 }
 trap cleanup EXIT
 
-settings() {  # the first-run file with both automatic options ticked and $1 as the date
-  printf '%s\r\n' '1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10' '0 ' '0 Times New Roman' '0 Times New Roman' \
-    '0 Times New Roman' '13 1 13 1 14 1' \
-    '-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256' \
-    '2 40 2 0 2 40 2 40 2 40 2 70' "0 $1" '1 1'
-}
-settings "$(date -d yesterday +"$date_format")" >"$start/SaveCalendar.zorv"
+settings "$(date -d yesterday +"$date_format")" "1 1" >"$start/SaveCalendar.zorv"
 
 case $mode in
   plain)
@@ -68,7 +49,7 @@ reg_delete
 (cd "$start" && timeout 120 "$wine_run" "$program") || fail "the program did not end by itself (status $?)"
 
 # The settings file: the same values, the date now today's.
-diff <(settings "$(date +"$date_format")") "$start/SaveCalendar.zorv" || fail "settings file differs"
+diff <(settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" || fail "settings file differs"
 
 value=$(reg_value 'HKCU\Control Panel\desktop' WallPaper)
 if [ "$mode" = access-denied ]; then
