@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/qt/PosixAtomicWrite.h"
 #include "platform/qt/PosixIoError.h"
 #include "settings/IoError.h"
 
@@ -15,20 +16,6 @@ namespace zorvel {
 namespace {
 
 [[noreturn]] void ThrowIoError(int errnoValue) { throw TIoError(IoErrorNumber(errnoValue)); }
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // A file the user made read-only stays as it is, as it would where files are rewritten
 // in place; rename() alone would replace it.
@@ -86,23 +73,7 @@ std::optional<std::string> QtFileAccess::ReadWholeFile(const std::string& path) 
 void QtFileAccess::ReplaceFile(const std::string& path, const std::string& bytes) {
   RefuseReadOnlyTarget(path);
   const mode_t mode = ModeFor(path);
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) ThrowIoError(errno);
-  ::fchmod(fd, mode);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
-  const int closeError = errno;
-  if (!written || !closed) {
-    ::unlink(temp.c_str());
-    ThrowIoError(!written ? writeError : closeError);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temp.c_str());
-    ThrowIoError(renameError);
-  }
+  if (const int error = WriteFileAtomically(path, bytes.data(), bytes.size(), mode)) ThrowIoError(error);
 }
 
 }  // namespace zorvel

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/qt/PosixAtomicWrite.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -29,17 +30,6 @@ std::string DataHome() {
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int error) {
   throw TError("Cannot create file \"" + path + "\". " + std::strerror(error));
-}
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // "MonPapierPeint" and ".bmp" of "/dir/MonPapierPeint.bmp".
@@ -73,25 +63,9 @@ std::string WallpaperFolder() {
 }
 
 void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) ThrowCannotCreate(path, errno);
-  // Desktop programs of the same user read the file; mkstemp's 0600 would do, but a
-  // wallpaper is no secret and other readers (a display manager) may need it.
-  ::fchmod(fd, 0644);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
-  const int closeError = errno;
-  if (!written || !closed) {
-    ::unlink(temp.c_str());
-    ThrowCannotCreate(path, !written ? writeError : closeError);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temp.c_str());
-    ThrowCannotCreate(path, renameError);
-  }
+  // Desktop programs of the same user read the file, and a wallpaper is no secret:
+  // other readers (a display manager) may need it too.
+  if (const int error = WriteFileAtomically(path, bytes.data(), bytes.size(), 0644)) ThrowCannotCreate(path, error);
 }
 
 std::string FreshWallpaperName(const std::string& path) {
