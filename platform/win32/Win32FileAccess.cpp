@@ -2,29 +2,11 @@
 
 #include <vector>
 
+#include "platform/win32/Win32FileHandle.h"
 #include "platform/win32/Win32WallpaperFile.h"
 #include "settings/IoError.h"
 
 namespace zorvel {
-namespace {
-
-// Closes a file handle on leaving the scope.
-class TFileHandle {
- public:
-  explicit TFileHandle(HANDLE handle) : handle_(handle) {}
-  ~TFileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
-
-}  // namespace
 
 int IoErrorNumberOf(DWORD systemError) {
   if (systemError == ERROR_DISK_FULL || systemError == ERROR_HANDLE_DISK_FULL) return kIoDiskFull;

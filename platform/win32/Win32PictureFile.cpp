@@ -2,6 +2,7 @@
 
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32DesktopErrors.h"
+#include "platform/win32/Win32FileHandle.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -14,20 +15,6 @@ constexpr uint64_t kMaxPixels = 200'000'000;
 TError CannotOpen(const std::string& path, DWORD error) {
   return TError("Cannot open picture \"" + path + "\". " + SystemErrorText(error));
 }
-
-class TFileHandle {
- public:
-  explicit TFileHandle(HANDLE handle) : handle_(handle) {}
-  ~TFileHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 }  // namespace
 
