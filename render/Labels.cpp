@@ -40,8 +40,12 @@ std::string MonthTitleText(ILocaleNames& names, int monthNameForm, bool showYear
   if (monthNameForm == mnFull) name = names.FullMonthName(month);
   if (monthNameForm == mnShort) name = names.ShortMonthName(month);
   std::string title = CapitalizeFirst(name);
-  if (showYear) title += " " + std::to_string(year);
-  return title + " ";
+  if (showYear) {
+    title += ' ';
+    title += std::to_string(year);
+  }
+  title += ' ';
+  return title;
 }
 
 }  // namespace zorvel

@@ -16,8 +16,9 @@ TSize MeasureText(IGraphicsPlatform& platform, const TFont* font, const std::str
 
 // A lone initial gets a blank in front so that its cell is two characters wide.
 std::string DayNameLabelToMeasure(ILocaleNames& names, int weekday, int dayNameForm) {
-  if (dayNameForm == dnInitial) return " " + DayNameText(names, weekday, dayNameForm);
-  return DayNameText(names, weekday, dayNameForm);
+  std::string label = dayNameForm == dnInitial ? " " : "";
+  label += DayNameText(names, weekday, dayNameForm);
+  return label;
 }
 
 }  // namespace
