@@ -18,35 +18,35 @@ QString MemoText() {
   return lines.join(QLatin1Char('\n'));
 }
 
-void Place(QWidget& widget, const TControlSpec& spec) {
-  widget.setGeometry(spec.Place.Left, spec.Place.Top, spec.Place.Width, spec.Place.Height);
+void Place(QWidget& widget, const TControlSpec& row) {
+  widget.setGeometry(row.Place.Left, row.Place.Top, row.Place.Width, row.Place.Height);
 }
 
-void Colour(QWidget& widget, const TControlSpec& spec, QPalette::ColorRole back, QPalette::ColorRole text) {
+void Colour(QWidget& widget, const TControlSpec& row, QPalette::ColorRole back, QPalette::ColorRole text) {
   QPalette palette = widget.palette();
-  if (spec.Color) palette.setColor(back, ToQColor(*spec.Color));
-  if (spec.Font) palette.setColor(text, ToQColor(spec.Font->Color));
+  if (row.Color) palette.setColor(back, ToQColor(*row.Color));
+  if (row.Font) palette.setColor(text, ToQColor(row.Font->Color));
   widget.setPalette(palette);
-  if (spec.Font) widget.setFont(ToQFont(*spec.Font, nullptr));
+  if (row.Font) widget.setFont(ToQFont(*row.Font, nullptr));
 }
 
-QWidget* MakeMemo(QDialog& dialog, const TControlSpec& spec) {
+QWidget* MakeMemo(QDialog& dialog, const TControlSpec& row) {
   auto* memo = new QPlainTextEdit(&dialog);
   memo->setPlainText(MemoText());
-  memo->setReadOnly(spec.ReadOnly);
+  memo->setReadOnly(row.ReadOnly);
   // Read-only still lets the user select and copy.
   memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  memo->setLineWrapMode(spec.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  const Qt::ScrollBarPolicy bars = spec.ScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  memo->setLineWrapMode(row.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  const Qt::ScrollBarPolicy bars = row.ScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
   memo->setHorizontalScrollBarPolicy(bars);
   memo->setVerticalScrollBarPolicy(bars);
-  Colour(*memo, spec, QPalette::Base, QPalette::Text);
+  Colour(*memo, row, QPalette::Base, QPalette::Text);
   return memo;
 }
 
-QWidget* MakeButton(QDialog& dialog, const TControlSpec& spec) {
-  auto* button = new QPushButton(QString::fromStdString(spec.Caption), &dialog);
-  Colour(*button, spec, QPalette::Button, QPalette::ButtonText);
+QWidget* MakeButton(QDialog& dialog, const TControlSpec& row) {
+  auto* button = new QPushButton(QString::fromStdString(row.Caption), &dialog);
+  Colour(*button, row, QPalette::Button, QPalette::ButtonText);
   QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
   return button;
 }
@@ -58,11 +58,11 @@ std::unique_ptr<QDialog> BuildDialog(QWidget* parent) {
   dialog->setWindowTitle(QString::fromStdString(table.Caption));
   dialog->setFixedSize(table.ClientWidth, table.ClientHeight);
   dialog->setFont(ToQFont(table.Font, nullptr));
-  for (const TControlSpec& spec : table.Controls) {
+  for (const TControlSpec& row : table.Controls) {
     QWidget* widget = nullptr;
-    if (spec.Kind == TControlKind::Memo) widget = MakeMemo(*dialog, spec);
-    if (spec.Kind == TControlKind::BitBtn) widget = MakeButton(*dialog, spec);
-    if (widget) Place(*widget, spec);
+    if (row.Kind == TControlKind::Memo) widget = MakeMemo(*dialog, row);
+    if (row.Kind == TControlKind::BitBtn) widget = MakeButton(*dialog, row);
+    if (widget) Place(*widget, row);
   }
   return dialog;
 }

@@ -12,14 +12,14 @@ std::string ExpandShorthands(const std::string& format) {
   std::string expanded;
   for (size_t i = 0; i < format.size(); ++i) {
     if (format[i] == '%' && i + 1 < format.size()) {
-      const char spec = format[++i];
-      if (spec == 'D') {
+      const char conversion = format[++i];
+      if (conversion == 'D') {
         expanded += "%m/%d/%y";
-      } else if (spec == 'F') {
+      } else if (conversion == 'F') {
         expanded += "%Y-%m-%d";
       } else {
         expanded += '%';
-        expanded += spec;
+        expanded += conversion;
       }
     } else {
       expanded += format[i];

@@ -14,39 +14,39 @@ namespace {
 // both must start from the same design values, or a widget would show one value while
 // the form holds another until the first change.
 
-const TControlSpec& Spec(const std::string& name) {
-  const TControlSpec* spec = FindControl(MainFormTable(), name);
-  if (!spec) throw std::runtime_error("no control " + name + " in the table");
-  return *spec;
+const TControlSpec& Row(const std::string& name) {
+  const TControlSpec* row = FindControl(MainFormTable(), name);
+  if (!row) throw std::runtime_error("no control " + name + " in the table");
+  return *row;
 }
 
 void ExpectSame(const TRadioGroup& group) {
-  EXPECT_EQ(Spec(group.Name()).ItemIndex, group.ItemIndex()) << group.Name();
-  EXPECT_EQ(static_cast<int>(Spec(group.Name()).Items.size()), group.ItemCount()) << group.Name();
+  EXPECT_EQ(Row(group.Name()).ItemIndex, group.ItemIndex()) << group.Name();
+  EXPECT_EQ(static_cast<int>(Row(group.Name()).Items.size()), group.ItemCount()) << group.Name();
 }
 void ExpectSame(const TComboBox& box) {
-  EXPECT_EQ(Spec(box.Name()).ItemIndex, box.ItemIndex()) << box.Name();
-  EXPECT_EQ(static_cast<int>(Spec(box.Name()).Items.size()), box.ItemCount()) << box.Name();
+  EXPECT_EQ(Row(box.Name()).ItemIndex, box.ItemIndex()) << box.Name();
+  EXPECT_EQ(static_cast<int>(Row(box.Name()).Items.size()), box.ItemCount()) << box.Name();
 }
 void ExpectSame(const TCheckBox& box) {
-  EXPECT_EQ(Spec(box.Name()).Checked, box.Checked()) << box.Name();
-  EXPECT_EQ(Spec(box.Name()).Enabled, box.Enabled()) << box.Name();
+  EXPECT_EQ(Row(box.Name()).Checked, box.Checked()) << box.Name();
+  EXPECT_EQ(Row(box.Name()).Enabled, box.Enabled()) << box.Name();
 }
 void ExpectSame(const TSpinEdit& edit) {
-  const TControlSpec& spec = Spec(edit.Name());
-  EXPECT_EQ(spec.Value, edit.Value()) << edit.Name();
-  EXPECT_EQ(spec.MinValue, edit.MinValue()) << edit.Name();
-  EXPECT_EQ(spec.MaxValue, edit.MaxValue()) << edit.Name();
+  const TControlSpec& row = Row(edit.Name());
+  EXPECT_EQ(row.Value, edit.Value()) << edit.Name();
+  EXPECT_EQ(row.MinValue, edit.MinValue()) << edit.Name();
+  EXPECT_EQ(row.MaxValue, edit.MaxValue()) << edit.Name();
 }
-void ExpectSame(const TShape& shape) { EXPECT_EQ(Spec(shape.Name()).BrushColor, shape.BrushColor()) << shape.Name(); }
+void ExpectSame(const TShape& shape) { EXPECT_EQ(Row(shape.Name()).BrushColor, shape.BrushColor()) << shape.Name(); }
 void ExpectSame(const TSpeedButton& button) {
-  const TControlSpec& spec = Spec(button.Name());
-  EXPECT_EQ(spec.Tag, button.Tag()) << button.Name();
-  EXPECT_EQ(spec.GroupIndex, button.GroupIndex()) << button.Name();
-  EXPECT_EQ(spec.Down, button.Down()) << button.Name();
+  const TControlSpec& row = Row(button.Name());
+  EXPECT_EQ(row.Tag, button.Tag()) << button.Name();
+  EXPECT_EQ(row.GroupIndex, button.GroupIndex()) << button.Name();
+  EXPECT_EQ(row.Down, button.Down()) << button.Name();
 }
-void ExpectSame(const TImage& image) { EXPECT_EQ(Spec(image.Name()).Transparent, image.Transparent()) << image.Name(); }
-void ExpectSame(const TPanel& panel) { EXPECT_EQ(*Spec(panel.Name()).Font, panel.Font()) << panel.Name(); }
+void ExpectSame(const TImage& image) { EXPECT_EQ(Row(image.Name()).Transparent, image.Transparent()) << image.Name(); }
+void ExpectSame(const TPanel& panel) { EXPECT_EQ(*Row(panel.Name()).Font, panel.Font()) << panel.Name(); }
 
 TEST(ControlTableAndForms, TableStartsWhereAFreshTForm1Starts) {
   TFormFixture fixture;
@@ -74,18 +74,18 @@ TEST(ControlTableAndForms, TableStartsWhereAFreshTForm1Starts) {
   for (const TPipette& pipette : f.Pipettes()) {
     ExpectSame(pipette.Picture);
     // The eyedropper beside a box is the one the table puts in the same row and column.
-    const TControlSpec& panel = Spec(Spec(pipette.Picture.Name()).Parent);
-    const TControlSpec& box = Spec(pipette.Box.Name());
+    const TControlSpec& panel = Row(Row(pipette.Picture.Name()).Parent);
+    const TControlSpec& box = Row(pipette.Box.Name());
     EXPECT_EQ(panel.Place.Top, box.Place.Top) << pipette.Picture.Name();
     EXPECT_LT(panel.Place.Left, box.Place.Left) << pipette.Picture.Name();
     EXPECT_LT(box.Place.Left - panel.Place.Left, 40) << pipette.Picture.Name();
   }
   for (const TPanel* panel : {&f.Panel1, &f.Panel2, &f.Panel3}) ExpectSame(*panel);
   for (const TFontDialog* dialog : {&f.ChoixFonteJour, &f.ChoixFonteNomSemaine, &f.ChoixFonteMois}) {
-    EXPECT_EQ(*Spec(dialog->Name()).Font, dialog->Font()) << dialog->Name();
+    EXPECT_EQ(*Row(dialog->Name()).Font, dialog->Font()) << dialog->Name();
   }
-  EXPECT_EQ(Spec("ChoixDesCouleurs").BrushColor, f.ChoixDesCouleurs.Color());
-  EXPECT_EQ(Spec("Timer1").Enabled, f.Timer1.Enabled());
+  EXPECT_EQ(Row("ChoixDesCouleurs").BrushColor, f.ChoixDesCouleurs.Color());
+  EXPECT_EQ(Row("Timer1").Enabled, f.Timer1.Enabled());
 }
 
 TEST(ControlTableAndForms, AboutMemoText) {
