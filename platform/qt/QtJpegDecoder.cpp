@@ -42,13 +42,12 @@ void EmitMessage(j_common_ptr info, int level) {
 // the library's message in Message().
 class TJpegDecompressor {
  public:
-  TJpegDecompressor(const std::vector<uint8_t>& bytes) {
+  TJpegDecompressor(const std::vector<uint8_t>& bytes) : bytes_(bytes) {
     info_.err = jpeg_std_error(&error_.Manager);
     error_.Manager.error_exit = ErrorExit;
     error_.Manager.emit_message = EmitMessage;
     error_.Message[0] = '\0';
     jpeg_create_decompress(&info_);
-    jpeg_mem_src(&info_, bytes.data(), static_cast<unsigned long>(bytes.size()));
   }
   ~TJpegDecompressor() { jpeg_destroy_decompress(&info_); }
   TJpegDecompressor(const TJpegDecompressor&) = delete;
@@ -65,6 +64,8 @@ class TJpegDecompressor {
 
   bool ReadHeader() {
     if (setjmp(error_.Jump)) return false;
+    // The source refuses an empty file with an error, so it needs the jump set too.
+    jpeg_mem_src(&info_, bytes_.data(), static_cast<unsigned long>(bytes_.size()));
     jpeg_read_header(&info_, TRUE);
     return true;
   }
@@ -94,6 +95,7 @@ class TJpegDecompressor {
   bool IsAdobeInverted() const { return info_.saw_Adobe_marker; }
 
  private:
+  const std::vector<uint8_t>& bytes_;
   jpeg_decompress_struct info_{};
   TJpegError error_{};
 };

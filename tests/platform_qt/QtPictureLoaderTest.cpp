@@ -179,6 +179,8 @@ TEST(QtJpegDecoderTest, BrokenFilesAreClearErrors) {
   EXPECT_EQ(LoadError(cut), "The JPEG picture \"" + cut + "\" cannot be read: Premature end of JPEG file");
   const std::string text = WriteFixture("text.jpeg", {'h', 'e', 'l', 'l', 'o'});
   EXPECT_THAT(LoadError(text), HasSubstr("The JPEG picture \"" + text + "\" cannot be read: Not a JPEG file"));
+  const std::string empty = WriteFixture("empty.jpg", {});
+  EXPECT_EQ(LoadError(empty), "The JPEG picture \"" + empty + "\" cannot be read: Empty input file");
 }
 
 TEST(QtPictureLoaderTest, KindsItCannotReadAreNamed) {
