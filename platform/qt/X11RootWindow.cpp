@@ -67,15 +67,24 @@ void CheckTrueColor(Display* display, int screen) {
     throw TError("The X11 display has no true-colour visual for the wallpaper");
 }
 
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 // Frees the pixmap a previous setter left behind, as long as it is still the published
 // one: its owner connection was closed in RetainPermanent mode and only a kill ends it.
+// The properties are any program's to write and may name a pixmap long gone; the kill
+// then fails with BadValue, which Xlib's default handler would answer by ending us.
 void FreePreviousPixmap(Display* display, Window root) {
   const Atom rootId = XInternAtom(display, "_XROOTPMAP_ID", True);
   const Atom esetrootId = XInternAtom(display, "ESETROOT_PMAP_ID", True);
   if (rootId == None || esetrootId == None) return;
   const auto current = ReadCardinal(display, root, rootId, XA_PIXMAP);
   const auto retained = ReadCardinal(display, root, esetrootId, XA_PIXMAP);
-  if (current && retained && *current == *retained) XKillClient(display, *retained);
+  if (!current || !retained || *current != *retained) return;
+  XSync(display, False);
+  const auto previousHandler = XSetErrorHandler(IgnoreXError);
+  XKillClient(display, *retained);
+  XSync(display, False);
+  XSetErrorHandler(previousHandler);
 }
 
 void Publish(Display* display, Window root, Pixmap pixmap) {

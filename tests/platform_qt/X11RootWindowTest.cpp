@@ -115,6 +115,27 @@ TEST_F(X11RootWindowTest, PictureBecomesTheRootBackgroundAndIsPublished) {
   EXPECT_FALSE(PixmapExists(x, *published));
 }
 
+TEST_F(X11RootWindowTest, StalePublishedPixmapIsNoReasonToEnd) {
+  Display* x = display_.X;
+  const Window root = DefaultRootWindow(x);
+  // Another program published a pixmap and freed it since.
+  TDisplay other;
+  ASSERT_NE(other.X, nullptr);
+  Pixmap gone = XCreatePixmap(other.X, root, 1, 1, DefaultDepth(x, DefaultScreen(x)));
+  for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"})
+    XChangeProperty(other.X, root, XInternAtom(other.X, name, False), XA_PIXMAP, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&gone), 1);
+  XFreePixmap(other.X, gone);
+  XSync(other.X, False);
+  // Killing the client of a pixmap that no longer exists fails; the install must not.
+  QtDesktopServices desktop(TDesktopSession{"", true, false});
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  desktop.RecordWallpaper(desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height)));
+  desktop.ApplyWallpaper();
+  EXPECT_EQ(RootPixel(x, 10, 20), DefaultVisual(x, DefaultScreen(x))->green_mask);
+}
+
 TEST_F(X11RootWindowTest, DesktopColourIsKeptForTheNextStart) {
   QtDesktopServices desktop(TDesktopSession{"", true, false});
   desktop.SetDesktopColor(RGBColor(1, 2, 3));
