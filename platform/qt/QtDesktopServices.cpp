@@ -76,8 +76,13 @@ TColor QtDesktopServices::GetDesktopColor() {
 }
 
 void QtDesktopServices::SetDesktopColor(TColor color) {
-  // The wallpaper step reports a missing desktop; the colour alone has nowhere to go.
-  if (backend_) backend_->SetColor(color);
+  // Like SetSysColors, whose failure goes unnoticed: the install goes on to write the
+  // file, and the wallpaper step reports a desktop that does not answer.
+  if (!backend_) return;
+  try {
+    backend_->SetColor(color);
+  } catch (const TError&) {
+  }
 }
 
 std::string QtDesktopServices::WallpaperPath() { return WallpaperFolder() + "/MonPapierPeint.bmp"; }

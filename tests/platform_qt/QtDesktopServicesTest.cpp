@@ -91,6 +91,8 @@ TEST(QtDesktopServicesTest, GnomeUriEscapesTheFileName) {
 TEST(QtDesktopServicesTest, MissingSchemaIsAClearError) {
   // Debian's gsettings-desktop-schemas has no MATE schema.
   QtDesktopServices desktop(TDesktopSession{"MATE", true, false});
+  // The colour goes unnoticed, as a failing SetSysColors does; the wallpaper says why.
+  EXPECT_NO_THROW(desktop.SetDesktopColor(RGBColor(1, 2, 3)));
   try {
     desktop.RecordWallpaper("/tmp/x.bmp");
     FAIL() << "no error";
