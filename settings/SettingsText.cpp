@@ -27,7 +27,12 @@ std::string IntegerLine(const Range& values) {
   return line + "\r\n";
 }
 
-std::string TextLine(const std::string& text) { return "0 " + text + "\r\n"; }
+// A line break or a Ctrl-Z inside a text (a Linux file name may hold them) would shift or
+// end everything read after it, and the whole file would be lost at the next start: such
+// a text is written empty, as a picture that can no longer be loaded would be.
+bool FitsOnItsLine(const std::string& text) { return text.find_first_of("\r\n\x1A") == std::string::npos; }
+
+std::string TextLine(const std::string& text) { return "0 " + (FitsOnItsLine(text) ? text : "") + "\r\n"; }
 
 }  // namespace
 

@@ -84,6 +84,20 @@ TEST(SettingsText, WrittenRecordReadsBackTheSame) {
   EXPECT_NE(text.find("\r\n0 \r\n0 Times New Roman\r\n"), std::string::npos);
 }
 
+TEST(SettingsText, ATextThatWouldBreakItsLineIsWrittenEmpty) {
+  for (const char* path : {"/tmp/a\nb.bmp", "/tmp/a\rb.bmp", "/tmp/a\x1A.bmp"}) {
+    TSettingsRecord record;
+    record.PictureFile = path;
+    record.FaceNames = {"Arial", "Arial", "Arial"};
+    record.AutoRun = {1, 1};
+    TSettingsRecord read;
+    ReadSettingsText(WriteSettingsText(record), read);
+    EXPECT_EQ(read.PictureFile, " ");
+    EXPECT_EQ(read.FaceNames[2], " Arial");
+    EXPECT_EQ(read.AutoRun, record.AutoRun);
+  }
+}
+
 TEST(SettingsText, AFailedReadKeepsWhatCameBeforeIt) {
   TSettingsRecord written;
   written.LastInstallDate = " 01.02.2007 ";
