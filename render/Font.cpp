@@ -6,18 +6,21 @@
 namespace zorvel {
 namespace {
 
-// a * b / c rounded half away from zero; c == 0 yields -1 like the Windows call.
-int MulDiv(int a, int b, int c) {
+// a * b / c rounded half away from zero; like the Windows call, -1 when c is 0 or the
+// result does not fit (a damaged settings file can ask for any size).
+int MulDiv(int64_t a, int64_t b, int64_t c) {
   if (c == 0) return -1;
-  int64_t n = static_cast<int64_t>(a) * b;
-  int64_t q = (std::llabs(n) * 2 + std::llabs(c)) / (2 * std::llabs(static_cast<int64_t>(c)));
-  bool negative = (n < 0) != (c < 0);
-  return static_cast<int>(negative ? -q : q);
+  const int64_t n = a * b;
+  const int64_t q = (std::llabs(n) + std::llabs(c) / 2) / std::llabs(c);
+  if (q > INT32_MAX) return -1;
+  return static_cast<int>((n < 0) != (c < 0) ? -q : q);
 }
 
 }  // namespace
 
-int FontSizeFromHeight(int height, int pixelsPerInch) { return MulDiv(-height, 72, pixelsPerInch); }
+int FontSizeFromHeight(int height, int pixelsPerInch) {
+  return MulDiv(-static_cast<int64_t>(height), 72, pixelsPerInch);
+}
 
 int FontHeightFromSize(int size, int pixelsPerInch) { return -MulDiv(size, pixelsPerInch, 72); }
 

@@ -23,5 +23,12 @@ TEST(FontSize, HeightFromPoints) {
   EXPECT_EQ(FontHeightFromSize(0, 96), 0);
 }
 
+TEST(FontSize, SizesThatDoNotFitGiveWhatWindowsGives) {
+  EXPECT_EQ(FontHeightFromSize(2147483647, 96), 1);
+  EXPECT_EQ(FontSizeFromHeight(-2147483647 - 1, 96), 1610612736);
+  EXPECT_EQ(FontSizeFromHeight(-2147483647 - 1, 1), -1);
+  EXPECT_EQ(FontSizeFromHeight(-17, 0), -1);
+}
+
 }  // namespace
 }  // namespace zorvel
