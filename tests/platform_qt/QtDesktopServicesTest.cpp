@@ -102,6 +102,26 @@ TEST(QtDesktopServicesTest, MissingSchemaIsAClearError) {
   EXPECT_EQ(desktop.GetDesktopColor(), RGBColor(70, 136, 136));
 }
 
+TEST(QtDesktopServicesTest, WithoutSessionBusTheDesktopsSayWhy) {
+  // Never the developer's own desktop: the bus is one that does not exist.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zorvel-test-bus", 1);
+  const std::pair<const char*, const char*> cases[] = {
+      {"KDE", "Plasma did not take the wallpaper: Not connected to D-Bus server"},
+      {"XFCE", "The Xfce desktop settings cannot be read: Not connected to D-Bus server"},
+  };
+  for (const auto& [name, message] : cases) {
+    QtDesktopServices desktop(TDesktopSession{name, false, true});
+    EXPECT_EQ(desktop.GetDesktopColor(), RGBColor(70, 136, 136)) << name;
+    EXPECT_NO_THROW(desktop.SetDesktopColor(RGBColor(1, 2, 3))) << name;
+    try {
+      desktop.RecordWallpaper("/tmp/x.bmp");
+      FAIL() << name << ": no error";
+    } catch (const TError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+}
+
 TEST(QtDesktopServicesTest, WithNothingToApplyTheFileIsStillWritten) {
   struct TCase {
     TDesktopSession Session;
