@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "render/CalendarStyle.h"
 #include "render/Layout.h"
 
@@ -144,6 +147,20 @@ TEST(Layout, NegativeGapsOverlapNeighbours) {
   EXPECT_EQ(layout.DayNameCells[1], (TRect{27, 19, 57, 46}));
   EXPECT_EQ(layout.DateCells[0], (TRect{0, 43, 30, 64}));
   EXPECT_EQ(layout.DateCells[7], (TRect{0, 61, 30, 82}));
+}
+
+// A gap typed near the integer limit: the pixel arithmetic wraps as 32-bit integers do.
+TEST(Layout, HugeTypedGapsWrapLikeThirtyTwoBitIntegers) {
+  const auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); };
+  TCalendarStyle style = ExampleStyle();
+  style.ColumnGap = 2000000000, style.RowGap = 2000000000;
+  style.CalendarPosition = pcTopLeft;
+  style.MarginLeft = 0, style.MarginTop = 0;
+  const TCalendarLayout layout = LayoutCalendar(style, ExampleMeasures(), 5, 1024, 768);
+  EXPECT_EQ(layout.CalendarWidth, std::max(wrap(7 * 30 + 6 * 2000000000LL), 150));
+  EXPECT_EQ(layout.CalendarHeight, wrap(22 + 27 + 5 * 21 + 6 * 2000000000LL));
+  EXPECT_EQ(layout.DayNameCells[2].Left, wrap(2 * 2000000030LL));
+  EXPECT_EQ(layout.DateCells[0].Top, wrap(22 + 2000000000LL + 27 + 2000000000LL));
 }
 
 TCalendarStyle VerticalStyle() {
