@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/qt/QtColors.h"
 #include "platform/qt/QtFonts.h"
@@ -28,9 +29,14 @@ TSize QtBitmapDevice::TextExtent(const TFont& font, const std::string& text) {
 }
 
 void QtBitmapDevice::DrawText(const TFont& font, TColor color, const std::string& text, const TRect& cell) {
-  QRect box(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top);
-  // An empty cell clips every glyph away, as DrawText does on Windows.
-  if (box.isEmpty() || text.empty() || image_.isNull()) return;
+  // In 64 bits: a typed gap or margin near the integer limits makes cells of any size.
+  const int64_t width = int64_t{cell.Right} - cell.Left;
+  const int64_t height = int64_t{cell.Bottom} - cell.Top;
+  // An empty cell clips every glyph away, as DrawText does on Windows; a cell wider than
+  // any raster has its centre far off the canvas.
+  if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX) return;
+  if (text.empty() || image_.isNull()) return;
+  const QRect box(cell.Left, cell.Top, static_cast<int>(width), static_cast<int>(height));
   QPainter painter(&image_);
   painter.setFont(ToQFont(font, &image_));
   painter.setPen(ToQColor(color));
