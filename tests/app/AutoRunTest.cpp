@@ -79,7 +79,7 @@ TEST(AutomaticRun, BothOptionsWriteTwiceIdenticallyAndEndAtTheFirstShowing) {
 TEST(AutomaticRun, TheInstallSeesTheSettingsOfTheFile) {
   TFormFixture fx;
   std::string file = SettingsFile("21.12.2007", "1 0");
-  file.replace(0, 1, "0");  // horizontal
+  file[0] = '0';  // horizontal
   fx.Files.Files[fx.SettingsPath] = file;
   TProgramLifecycle life(fx.Host, fx.Errors);
   auto form = fx.MakeForm(&life);
