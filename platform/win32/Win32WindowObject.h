@@ -5,7 +5,8 @@ namespace zorvel {
 
 // A window procedure that hands every message to the object passed as the creation
 // parameter of CreateWindowEx, through T::HandleMessage. The object keeps the handle
-// from the first message on (T::window_), before CreateWindowEx has returned.
+// from the first message on (T::window_), before CreateWindowEx has returned, and lets
+// go of it with the last one, so it never uses or destroys a window that is gone.
 template <class T>
 LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -15,7 +16,12 @@ LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
   }
   auto* self = reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return self->HandleMessage(window, message, wParam, lParam);
+  const LRESULT result = self->HandleMessage(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+  }
+  return result;
 }
 
 }  // namespace zorvel
