@@ -3,14 +3,13 @@
 #include "platform/win32/Win32Api.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32DatePattern.h"
+#include "platform/win32/Win32LocaleNames.h"
 
 namespace zorvel {
 
 std::string UserShortDatePattern() {
-  // The control panel accepts at most 80 characters for this item.
-  char pattern[128] = {};
-  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, pattern, sizeof pattern) <= 0) return "dd.MM.yyyy";
-  return pattern;
+  const std::string pattern = UserLocaleText(LOCALE_SSHORTDATE);
+  return pattern.empty() ? "dd.MM.yyyy" : pattern;
 }
 
 std::string Win32DateFormat::DateToText(const TDate& date) {

@@ -3,9 +3,8 @@
 #include "platform/win32/Win32Api.h"
 
 namespace zorvel {
-namespace {
 
-std::string LocaleText(LCTYPE item) {
+std::string UserLocaleText(unsigned long item) {
   const int size = GetLocaleInfoA(LOCALE_USER_DEFAULT, item, nullptr, 0);
   if (size <= 0) return {};
   std::string text(static_cast<size_t>(size), '\0');
@@ -13,6 +12,8 @@ std::string LocaleText(LCTYPE item) {
   text.resize(written > 0 ? static_cast<size_t>(written - 1) : 0);  // the count includes the terminator
   return text;
 }
+
+namespace {
 
 // Windows numbers day names from Monday (1) to Sunday (7); ours run Sunday (1) to Saturday (7).
 LCTYPE DayItem(LCTYPE mondayItem, int weekday) {
@@ -29,12 +30,12 @@ std::string NameAt(const std::array<std::string, N>& names, int number) {
 
 Win32LocaleNames::Win32LocaleNames() {
   for (int weekday = 1; weekday <= 7; ++weekday) {
-    fullDays_[weekday - 1] = LocaleText(DayItem(LOCALE_SDAYNAME1, weekday));
-    shortDays_[weekday - 1] = LocaleText(DayItem(LOCALE_SABBREVDAYNAME1, weekday));
+    fullDays_[weekday - 1] = UserLocaleText(DayItem(LOCALE_SDAYNAME1, weekday));
+    shortDays_[weekday - 1] = UserLocaleText(DayItem(LOCALE_SABBREVDAYNAME1, weekday));
   }
   for (int month = 1; month <= 12; ++month) {
-    fullMonths_[month - 1] = LocaleText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(month - 1));
-    shortMonths_[month - 1] = LocaleText(LOCALE_SABBREVMONTHNAME1 + static_cast<LCTYPE>(month - 1));
+    fullMonths_[month - 1] = UserLocaleText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(month - 1));
+    shortMonths_[month - 1] = UserLocaleText(LOCALE_SABBREVMONTHNAME1 + static_cast<LCTYPE>(month - 1));
   }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "render/LocaleNames.h"
 
 namespace zorvel {
+
+// One item of the user's locale (a LOCALE_* number) in the ANSI code page; empty when
+// the system has none.
+std::string UserLocaleText(unsigned long item);
 
 // The user's locale names in the ANSI code page, read once when made (as the program
 // starts), so that a change of regional settings during the run does not mix two locales.
