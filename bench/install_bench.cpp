@@ -29,10 +29,10 @@
 // clang-format on
 
 #include "app/InstallCommand.h"
-#include "platform/qt/QtGraphicsPlatform.h"
-#include "platform/qt/QtLocaleNames.h"
-#include "platform/qt/QtPictureLoader.h"
-#include "platform/qt/QtWallpaperFile.h"
+#include "platform/qt/graphics/QtGraphicsPlatform.h"
+#include "platform/qt/system/QtLocaleNames.h"
+#include "platform/qt/picture/QtPictureLoader.h"
+#include "platform/qt/desktop/QtWallpaperFile.h"
 #include "render/CalendarStyle.h"
 #include "render/Error.h"
 

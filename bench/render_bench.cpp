@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "platform/qt/QtGraphicsPlatform.h"
-#include "platform/qt/QtLocaleNames.h"
+#include "platform/qt/graphics/QtGraphicsPlatform.h"
+#include "platform/qt/system/QtLocaleNames.h"
 #include "render/CalendarPainter.h"
 #include "render/CalendarStyle.h"
 #include "render/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/qt/QtBitmapDevice.h"
+#include "platform/qt/graphics/QtBitmapDevice.h"
 #include "render/Color.h"
 
 namespace zorvel {

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "platform/qt/QtGraphicsPlatform.h"
+#include "platform/qt/graphics/QtGraphicsPlatform.h"
 
 namespace zorvel {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/qt/QtDateFormat.h"
-#include "platform/qt/ShortDateFormat.h"
+#include "platform/qt/system/QtDateFormat.h"
+#include "platform/qt/system/ShortDateFormat.h"
 
 namespace zorvel {
 namespace {

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/qt/PlasmaWallpaper.h"
-#include "platform/qt/QtDesktopColor.h"
-#include "platform/qt/QtDesktopServices.h"
-#include "platform/qt/XfceBackdrop.h"
+#include "platform/qt/desktop/PlasmaWallpaper.h"
+#include "platform/qt/desktop/QtDesktopColor.h"
+#include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
 
 namespace zorvel {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/QtDisplayCheck.h"
+#include "platform/qt/system/QtDisplayCheck.h"
 
 namespace zorvel {
 namespace {

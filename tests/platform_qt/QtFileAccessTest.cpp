@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/qt/PosixIoError.h"
-#include "platform/qt/QtFileAccess.h"
+#include "platform/qt/system/PosixIoError.h"
+#include "platform/qt/system/QtFileAccess.h"
 #include "settings/IoError.h"
 
 namespace zorvel {

@@ -3,9 +3,9 @@
 #include <QCursor>
 #include <QImage>
 
-#include "platform/qt/QtFontDialog.h"
-#include "platform/qt/QtOpenPictureDialog.h"
-#include "platform/qt/QtScreenAccess.h"
+#include "platform/qt/view/QtFontDialog.h"
+#include "platform/qt/view/QtOpenPictureDialog.h"
+#include "platform/qt/view/QtScreenAccess.h"
 
 namespace zorvel {
 namespace {

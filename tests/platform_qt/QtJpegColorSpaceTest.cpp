@@ -8,8 +8,8 @@
 #include <jpeglib.h>
 // clang-format on
 
-#include "platform/qt/QtBitmapDevice.h"
-#include "platform/qt/QtJpegPicture.h"
+#include "platform/qt/graphics/QtBitmapDevice.h"
+#include "platform/qt/picture/QtJpegPicture.h"
 
 namespace zorvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/qt/QtLocaleNames.h"
+#include "platform/qt/system/QtLocaleNames.h"
 
 namespace zorvel {
 namespace {

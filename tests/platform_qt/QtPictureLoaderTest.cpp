@@ -11,9 +11,9 @@
 #include <jpeglib.h>
 // clang-format on
 
-#include "platform/qt/QtBitmapDevice.h"
-#include "platform/qt/QtJpegDecoder.h"
-#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/graphics/QtBitmapDevice.h"
+#include "platform/qt/picture/QtJpegDecoder.h"
+#include "platform/qt/picture/QtPictureLoader.h"
 #include "render/Error.h"
 
 namespace zorvel {

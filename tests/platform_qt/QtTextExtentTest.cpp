@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/QtBitmapDevice.h"
-#include "platform/qt/QtGraphicsPlatform.h"
+#include "platform/qt/graphics/QtBitmapDevice.h"
+#include "platform/qt/graphics/QtGraphicsPlatform.h"
 
 namespace zorvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "desktop/BmpFile.h"
-#include "platform/qt/QtDesktopServices.h"
+#include "platform/qt/desktop/QtDesktopServices.h"
 // clang-format off
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

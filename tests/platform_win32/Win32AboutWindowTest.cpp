@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32AboutWindow.h"
-#include "platform/win32/Win32MainWindow.h"
-#include "platform/win32/Win32Strings.h"
+#include "platform/win32/view/Win32AboutWindow.h"
+#include "platform/win32/view/Win32MainWindow.h"
+#include "platform/win32/system/Win32Strings.h"
 
 namespace zorvel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/win32/Win32BitmapDevice.h"
-#include "platform/win32/Win32GraphicsPlatform.h"
+#include "platform/win32/graphics/Win32BitmapDevice.h"
+#include "platform/win32/graphics/Win32GraphicsPlatform.h"
 #include "render/Error.h"
 
 namespace zorvel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32DateFormat.h"
-#include "platform/win32/Win32DatePattern.h"
+#include "platform/win32/system/Win32DateFormat.h"
+#include "platform/win32/system/Win32DatePattern.h"
 
 namespace zorvel {
 namespace {

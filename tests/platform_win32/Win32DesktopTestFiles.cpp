@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/win32/Win32Api.h"
+#include "platform/win32/system/Win32Api.h"
 
 namespace zorvel {
 

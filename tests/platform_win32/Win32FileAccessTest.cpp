@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32FileAccess.h"
+#include "platform/win32/system/Win32FileAccess.h"
 #include "settings/IoError.h"
 
 namespace zorvel {

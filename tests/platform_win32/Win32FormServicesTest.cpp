@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32ColorDialog.h"
-#include "platform/win32/Win32FontDialog.h"
-#include "platform/win32/Win32PictureDialog.h"
-#include "platform/win32/Win32ScreenAccess.h"
-#include "platform/win32/Win32Strings.h"
+#include "platform/win32/view/Win32ColorDialog.h"
+#include "platform/win32/view/Win32FontDialog.h"
+#include "platform/win32/view/Win32PictureDialog.h"
+#include "platform/win32/view/Win32ScreenAccess.h"
+#include "platform/win32/system/Win32Strings.h"
 
 namespace zorvel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32Api.h"
-#include "platform/win32/Win32GraphicsPlatform.h"
+#include "platform/win32/system/Win32Api.h"
+#include "platform/win32/graphics/Win32GraphicsPlatform.h"
 #include "render/Error.h"
 
 namespace zorvel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32LocaleNames.h"
-#include "platform/win32/Win32Strings.h"
+#include "platform/win32/system/Win32LocaleNames.h"
+#include "platform/win32/system/Win32Strings.h"
 
 namespace zorvel {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32MainWindow.h"
+#include "platform/win32/view/Win32MainWindow.h"
 
 namespace zorvel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/win32/Win32MainWindow.h"
-#include "platform/win32/Win32Strings.h"
+#include "platform/win32/view/Win32MainWindow.h"
+#include "platform/win32/system/Win32Strings.h"
 
 namespace zorvel {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "desktop/BmpFile.h"
-#include "platform/win32/Win32Api.h"
-#include "platform/win32/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Api.h"
+#include "platform/win32/desktop/Win32DesktopCom.h"
 #include "render/Raster.h"
 
 namespace zorvel {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/win32/Win32BitmapDevice.h"
-#include "platform/win32/Win32PictureKind.h"
-#include "platform/win32/Win32PictureLoader.h"
+#include "platform/win32/graphics/Win32BitmapDevice.h"
+#include "platform/win32/picture/Win32PictureKind.h"
+#include "platform/win32/picture/Win32PictureLoader.h"
 #include "render/Error.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 #include "tests/platform_win32/Win32PictureFixtures.h"

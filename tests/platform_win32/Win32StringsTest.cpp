@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/Win32Strings.h"
+#include "platform/win32/system/Win32Strings.h"
 
 namespace zorvel {
 namespace {

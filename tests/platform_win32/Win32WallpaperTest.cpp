@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "platform/win32/Win32Api.h"
-#include "platform/win32/Win32DesktopServices.h"
-#include "platform/win32/Win32ShellFolder.h"
-#include "platform/win32/Win32Strings.h"
-#include "platform/win32/Win32WallpaperFile.h"
+#include "platform/win32/system/Win32Api.h"
+#include "platform/win32/desktop/Win32DesktopServices.h"
+#include "platform/win32/desktop/Win32ShellFolder.h"
+#include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/desktop/Win32WallpaperFile.h"
 #include "render/Error.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 

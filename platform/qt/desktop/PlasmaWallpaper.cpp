@@ -1,0 +1,73 @@
+#include "platform/qt/desktop/PlasmaWallpaper.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+#include "platform/qt/desktop/QtDesktopColor.h"
+#include "render/Error.h"
+
+namespace zorvel {
+
+namespace {
+
+// Image.Stretch of the image wallpaper's fill modes.
+constexpr int kFillModeStretch = 0;
+
+std::string ForEachImageDesktop(const std::string& body) {
+  return "var all = desktops();\n"
+         "for (var i = 0; i < all.length; i++) {\n"
+         "  var d = all[i];\n"
+         "  d.wallpaperPlugin = 'org.kde.image';\n"
+         "  d.currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General'];\n" +
+         body + "}\n";
+}
+
+void EvaluateScript(const std::string& script) {
+  QDBusInterface shell(QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
+                       QStringLiteral("org.kde.PlasmaShell"), QDBusConnection::sessionBus());
+  const QDBusMessage reply = shell.call(QStringLiteral("evaluateScript"), QString::fromStdString(script));
+  if (reply.type() == QDBusMessage::ErrorMessage)
+    throw TError("Plasma did not take the wallpaper: " + reply.errorMessage().toStdString());
+}
+
+class TPlasmaWallpaper : public IWallpaperBackend {
+ public:
+  void Record(const std::string& path) override {
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    EvaluateScript(PlasmaWallpaperScript(url.toString(QUrl::FullyEncoded).toStdString()));
+  }
+  // Plasma keeps a fill colour per desktop but offers no simple way to read it back.
+  std::optional<TColor> GetColor() override { return std::nullopt; }
+  void SetColor(TColor color) override { EvaluateScript(PlasmaColorScript(DesktopColorText(color))); }
+};
+
+}  // namespace
+
+std::string JavaScriptStringLiteral(const std::string& text) {
+  // JSON's string form is a JavaScript string literal, except that older engines end a
+  // literal at U+2028 and U+2029; those are escaped too.
+  QByteArray json = QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+  json = json.mid(1, json.size() - 2);
+  json.replace("\xE2\x80\xA8", "\\u2028");
+  json.replace("\xE2\x80\xA9", "\\u2029");
+  return json.toStdString();
+}
+
+std::string PlasmaWallpaperScript(const std::string& imageUrl) {
+  return ForEachImageDesktop("  d.writeConfig('Image', " + JavaScriptStringLiteral(imageUrl) +
+                             ");\n"
+                             "  d.writeConfig('FillMode', " +
+                             std::to_string(kFillModeStretch) + ");\n");
+}
+
+std::string PlasmaColorScript(const std::string& colorText) {
+  return ForEachImageDesktop("  d.writeConfig('Color', " + JavaScriptStringLiteral(colorText) + ");\n");
+}
+
+std::unique_ptr<IWallpaperBackend> MakePlasmaWallpaper() { return std::make_unique<TPlasmaWallpaper>(); }
+
+}  // namespace zorvel

@@ -1,0 +1,105 @@
+#include "platform/qt/desktop/QtDesktopServices.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/qt/desktop/GSettingsBackground.h"
+#include "platform/qt/desktop/PlasmaWallpaper.h"
+#include "platform/qt/desktop/QtWallpaperFile.h"
+#include "platform/qt/desktop/QtWallpaperLxqt.h"
+#include "platform/qt/desktop/X11RootWindow.h"
+#include "platform/qt/desktop/XfceBackdrop.h"
+#include "render/Error.h"
+
+namespace zorvel {
+
+namespace {
+
+// The colour of a desktop that keeps none we can read.
+constexpr TColor kDefaultDesktopColor = RGBColor(70, 136, 136);
+
+std::unique_ptr<IWallpaperBackend> MakeBackend(TDesktopKind kind) {
+  switch (kind) {
+    case TDesktopKind::Gnome:
+      return MakeGSettingsBackground(GnomeBackgroundSchema());
+    case TDesktopKind::Cinnamon:
+      return MakeGSettingsBackground(CinnamonBackgroundSchema());
+    case TDesktopKind::Mate:
+      return MakeGSettingsBackground(MateBackgroundSchema());
+    case TDesktopKind::Plasma:
+      return MakePlasmaWallpaper();
+    case TDesktopKind::Xfce:
+      return MakeXfceBackdrop();
+    case TDesktopKind::Lxqt:
+      return MakeLxqtWallpaper();
+    case TDesktopKind::BareX11:
+      return MakeX11RootWindow();
+    case TDesktopKind::Unsupported:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QtDesktopServices::QtDesktopServices() : QtDesktopServices(DetectDesktopSession()) {}
+
+QtDesktopServices::QtDesktopServices(const TDesktopSession& session)
+    : session_(session), backend_(MakeBackend(ChooseDesktopKind(session))) {}
+
+QtDesktopServices::~QtDesktopServices() = default;
+
+IWallpaperBackend& QtDesktopServices::Backend() {
+  if (!backend_) throw TError(NoDesktopMessage(session_));
+  return *backend_;
+}
+
+TSize QtDesktopServices::ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) throw TError("No screen found to measure");
+  const QRect geometry = screen->geometry();
+  const double ratio = screen->devicePixelRatio();
+  return {static_cast<int32_t>(std::lround(geometry.width() * ratio)),
+          static_cast<int32_t>(std::lround(geometry.height() * ratio))};
+}
+
+TColor QtDesktopServices::GetDesktopColor() {
+  if (!backend_) return kDefaultDesktopColor;
+  // Read at start like GetSysColor, which cannot fail: a desktop that does not answer
+  // leaves the usual colour.
+  try {
+    return backend_->GetColor().value_or(kDefaultDesktopColor);
+  } catch (const TError&) {
+    return kDefaultDesktopColor;
+  }
+}
+
+void QtDesktopServices::SetDesktopColor(TColor color) {
+  // Like SetSysColors, whose failure goes unnoticed: the install goes on to write the
+  // file, and the wallpaper step reports a desktop that does not answer.
+  if (!backend_) return;
+  try {
+    backend_->SetColor(color);
+  } catch (const TError&) {
+  }
+}
+
+std::string QtDesktopServices::WallpaperPath() { return WallpaperFolder() + "/MonPapierPeint.bmp"; }
+
+std::string QtDesktopServices::WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) {
+  requestedPath_ = path;
+  const std::string written = backend_ && backend_->NeedsFreshFileName() ? FreshWallpaperName(path) : path;
+  WriteFileReplacing(written, bmp);
+  return written;
+}
+
+void QtDesktopServices::RecordWallpaper(const std::string& path) {
+  Backend().Record(path);
+  // Only now does the desktop no longer name the earlier files.
+  if (backend_->NeedsFreshFileName() && !requestedPath_.empty()) RemoveOlderWallpapers(requestedPath_, path);
+}
+
+void QtDesktopServices::ApplyWallpaper() { Backend().Apply(); }
+
+}  // namespace zorvel

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "desktop/DesktopServices.h"
+#include "platform/qt/desktop/QtDesktopSession.h"
+#include "platform/qt/desktop/QtWallpaperBackend.h"
+
+namespace zorvel {
+
+// The Linux desktop as the install command changes it: the desktop named by
+// XDG_CURRENT_DESKTOP through its own settings, or the root window of a plain X session.
+class QtDesktopServices : public IDesktopServices {
+ public:
+  QtDesktopServices();  // the session of this process's environment
+  explicit QtDesktopServices(const TDesktopSession& session);
+  ~QtDesktopServices() override;
+
+  TSize ScreenSize() override;
+  TColor GetDesktopColor() override;
+  void SetDesktopColor(TColor color) override;
+  std::string WallpaperPath() override;
+  std::string WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) override;
+  void RecordWallpaper(const std::string& path) override;
+  void ApplyWallpaper() override;
+
+ private:
+  IWallpaperBackend& Backend();  // throws when the session has none
+
+  TDesktopSession session_;
+  std::unique_ptr<IWallpaperBackend> backend_;
+  std::string requestedPath_;  // the path the caller asked for, base of the fresh names
+};
+
+}  // namespace zorvel

@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+#include "platform/qt/desktop/QtWallpaperBackend.h"
+
+namespace zorvel {
+
+// A plain X11 session: the picture becomes the root window's background pixmap, kept
+// alive after we disconnect and published in _XROOTPMAP_ID and ESETROOT_PMAP_ID for
+// programs that draw the desktop behind them, as xsetroot-style tools do.
+std::unique_ptr<IWallpaperBackend> MakeX11RootWindow();
+
+}  // namespace zorvel

@@ -1,0 +1,117 @@
+#include "platform/qt/desktop/XfceBackdrop.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <algorithm>
+
+#include "render/Error.h"
+
+namespace zorvel {
+
+namespace {
+
+const QString kChannel = QStringLiteral("xfce4-desktop");
+// xfdesktop's image-style and color-style numbers.
+constexpr int kImageStyleStretched = 3;
+constexpr int kColorStyleSolid = 0;
+
+bool IsNumberedPart(const std::string& part, const std::string& word) {
+  return part.size() > word.size() && part.compare(0, word.size(), word) == 0;
+}
+
+// Variants inside replies may arrive wrapped once more, depending on how they were sent.
+QVariant Unwrap(QVariant value) {
+  while (value.userType() == qMetaTypeId<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
+  return value;
+}
+
+class TXfceBackdrop : public IWallpaperBackend {
+ public:
+  TXfceBackdrop()
+      : xfconf_(QStringLiteral("org.xfce.Xfconf"), QStringLiteral("/org/xfce/Xfconf"),
+                QStringLiteral("org.xfce.Xfconf"), QDBusConnection::sessionBus()) {}
+
+  void Record(const std::string& path) override {
+    for (const std::string& prefix : Backdrops()) {
+      SetProperty(prefix + "/last-image", QString::fromStdString(path));
+      SetProperty(prefix + "/image-style", kImageStyleStretched);
+    }
+  }
+
+  std::optional<TColor> GetColor() override {
+    const std::vector<std::string> backdrops = Backdrops();
+    const QDBusMessage reply =
+        xfconf_.call(QStringLiteral("GetProperty"), kChannel, QString::fromStdString(backdrops.front() + "/rgba1"));
+    if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty()) return std::nullopt;
+    const QVariant value = Unwrap(reply.arguments().front());
+    QVariantList channels = value.toList();
+    if (value.userType() == qMetaTypeId<QDBusArgument>()) value.value<QDBusArgument>() >> channels;
+    if (channels.size() < 3) return std::nullopt;
+    auto byte = [&](int i) {
+      const double v = Unwrap(channels[i]).toDouble();
+      return static_cast<int>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5);
+    };
+    return RGBColor(byte(0), byte(1), byte(2));
+  }
+
+  void SetColor(TColor color) override {
+    QVariantList rgba;
+    for (int channel : {RedOf(color), GreenOf(color), BlueOf(color), 255})
+      rgba << QVariant::fromValue(QDBusVariant(channel / 255.0));
+    for (const std::string& prefix : Backdrops()) {
+      SetProperty(prefix + "/color-style", kColorStyleSolid);
+      SetProperty(prefix + "/rgba1", rgba);
+    }
+  }
+
+ private:
+  std::vector<std::string> Backdrops() {
+    const QDBusMessage reply = xfconf_.call(QStringLiteral("GetAllProperties"), kChannel, QStringLiteral("/backdrop"));
+    if (reply.type() == QDBusMessage::ErrorMessage)
+      throw TError("The Xfce desktop settings cannot be read: " + reply.errorMessage().toStdString());
+    QVariantMap properties;
+    if (!reply.arguments().isEmpty()) reply.arguments().front().value<QDBusArgument>() >> properties;
+    std::vector<std::string> names;
+    for (const QString& name : properties.keys()) names.push_back(name.toStdString());
+    std::vector<std::string> prefixes = XfceBackdropPrefixes(names);
+    if (prefixes.empty()) throw TError("The Xfce desktop has no backdrop to set (channel xfce4-desktop)");
+    return prefixes;
+  }
+
+  void SetProperty(const std::string& property, const QVariant& value) {
+    const QDBusMessage reply = xfconf_.call(QStringLiteral("SetProperty"), kChannel, QString::fromStdString(property),
+                                            QVariant::fromValue(QDBusVariant(value)));
+    if (reply.type() == QDBusMessage::ErrorMessage)
+      throw TError("The Xfce desktop did not take \"" + property + "\": " + reply.errorMessage().toStdString());
+  }
+
+  QDBusInterface xfconf_;
+};
+
+}  // namespace
+
+std::vector<std::string> XfceBackdropPrefixes(const std::vector<std::string>& propertyNames) {
+  std::vector<std::string> prefixes;
+  for (const std::string& name : propertyNames) {
+    // "", "backdrop", "screen0", "monitorX", "workspace0", the property
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t slash; (slash = name.find('/', start)) != std::string::npos; start = slash + 1)
+      parts.push_back(name.substr(start, slash - start));
+    parts.push_back(name.substr(start));
+    if (parts.size() != 6 || !parts[0].empty() || parts[1] != "backdrop" || !IsNumberedPart(parts[2], "screen") ||
+        !IsNumberedPart(parts[3], "monitor") || !IsNumberedPart(parts[4], "workspace"))
+      continue;
+    const std::string prefix = "/backdrop/" + parts[2] + "/" + parts[3] + "/" + parts[4];
+    if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) prefixes.push_back(prefix);
+  }
+  return prefixes;
+}
+
+std::unique_ptr<IWallpaperBackend> MakeXfceBackdrop() { return std::make_unique<TXfceBackdrop>(); }
+
+}  // namespace zorvel

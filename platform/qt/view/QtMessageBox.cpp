@@ -1,0 +1,15 @@
+#include "platform/qt/view/QtMessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zorvel {
+
+void QtMessageBox::ShowError(const std::string& text, const std::string& caption) {
+  // System text is UTF-8 here, as the caption always is.
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace zorvel

@@ -1,0 +1,46 @@
+#include "platform/win32/desktop/Win32WallpaperApply.h"
+
+// shlobj.h declares IActiveDesktop only after wininet.h, which needs windows.h first.
+// clang-format off
+#include "platform/win32/system/Win32Api.h"
+#include <wininet.h>
+#include <shlobj.h>
+// clang-format on
+
+#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/desktop/Win32DesktopErrors.h"
+#include "platform/win32/desktop/Win32ShellVersion.h"
+#include "render/Error.h"
+
+namespace zorvel {
+namespace {
+
+// AD_APPLY_SAVE | AD_APPLY_HTMLGEN | AD_APPLY_REFRESH | AD_APPLY_FORCE
+constexpr DWORD kApplyEverything = 0x0F;
+// SPIF_UPDATEINIFILE plus 4; the broadcast flag stays off, the icon view is told below.
+constexpr UINT kWallpaperUpdateFlags = 5;
+
+void ApplyThroughActiveDesktop() {
+  TComPtr<IActiveDesktop> desktop;
+  const HRESULT result =
+      CoCreateInstance(CLSID_ActiveDesktop, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveDesktop, desktop.ReceiveVoid());
+  if (FAILED(result) || !desktop) {
+    throw TError("Cannot create the Active Desktop object. " + ComErrorText(result));
+  }
+  // The shell reads the wallpaper's path from the registry; the status tells nothing we
+  // could act on.
+  desktop->ApplyChanges(kApplyEverything);
+}
+
+}  // namespace
+
+void ApplyWallpaperThroughShell(HWND desktopListView) {
+  if (ShellHasActiveDesktop()) {
+    ApplyThroughActiveDesktop();
+  } else {
+    SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, nullptr, kWallpaperUpdateFlags);
+  }
+  if (desktopListView != nullptr) SendMessageA(desktopListView, WM_WININICHANGE, 0, 0);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,105 @@
+#include "platform/win32/desktop/Win32WallpaperFile.h"
+
+#include <shlobj.h>
+
+#include <algorithm>
+
+#include "platform/win32/desktop/Win32DesktopErrors.h"
+#include "platform/win32/desktop/Win32ShellFolder.h"
+#include "platform/win32/system/Win32Strings.h"
+#include "render/Error.h"
+
+namespace zorvel {
+namespace {
+
+constexpr char kProgramFolderUtf8[] = "Зорвель";
+constexpr char kProgramFolderAscii[] = "Zorvel";
+
+size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/"); }
+
+std::string FolderOf(const std::string& path) {
+  const size_t separator = LastSeparator(path);
+  if (separator == std::string::npos) return ".";
+  // "\name" lies in the root folder, which must keep its backslash.
+  return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t separator = LastSeparator(path);
+  return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+DWORD WriteAll(HANDLE file, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return GetLastError();
+    done += written;
+  }
+  // The rename below is written through; the data must reach the disk before it does.
+  return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
+}
+
+DWORD WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  const DWORD error = WriteAll(file, bytes);
+  CloseHandle(file);
+  return error;
+}
+
+// The program's folder name in the ANSI code page, or its Latin spelling when the code
+// page has no Cyrillic letters (a path with '?' in it would be useless).
+std::string ProgramFolderName() {
+  const std::wstring wide = Utf8ToWide(kProgramFolderUtf8);
+  BOOL usedDefault = FALSE;
+  char buffer[64] = {};
+  const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), static_cast<int>(wide.size()),
+                                         buffer, sizeof buffer, nullptr, &usedDefault);
+  if (length <= 0 || usedDefault) return kProgramFolderAscii;
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
+TError CannotCreateFile(const std::string& path, DWORD error) {
+  return TError("Cannot create file \"" + path + "\". " + SystemErrorText(error));
+}
+
+}  // namespace
+
+DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes) {
+  char temporary[MAX_PATH] = {};
+  if (GetTempFileNameA(FolderOf(path).c_str(), "zrv", 0, temporary) == 0) return GetLastError();
+  DWORD error = WriteNewFile(temporary, bytes);
+  if (error == ERROR_SUCCESS &&
+      !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = GetLastError();
+  }
+  if (error != ERROR_SUCCESS) DeleteFileA(temporary);
+  return error;
+}
+
+std::string PrivateWallpaperFolder() {
+  const std::string base = GetSpecialFolder(CSIDL_LOCAL_APPDATA);
+  if (base.empty()) return {};
+  const std::string folder = base + "\\" + ProgramFolderName();
+  if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return {};
+  return folder;
+}
+
+std::string WriteWallpaperFileOrFallback(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const DWORD error = ReplaceFileContents(path, bytes);
+  if (error == ERROR_SUCCESS) return path;
+  // Only a closed door sends the file elsewhere: any other failure (a full disk, a
+  // missing drive) would likely fail there too and is better reported as it is.
+  if (error == ERROR_ACCESS_DENIED) {
+    const std::string folder = PrivateWallpaperFolder();
+    if (!folder.empty()) {
+      const std::string fallback = folder + "\\" + FileNameOf(path);
+      if (ReplaceFileContents(fallback, bytes) == ERROR_SUCCESS) return fallback;
+    }
+  }
+  throw CannotCreateFile(path, error);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/win32/system/Win32Api.h"
+
+namespace zorvel {
+
+// Writes the bytes to a temporary file beside `path` and renames it over `path`, so a
+// reader never sees half a file and a failure leaves the old file whole. Returns
+// ERROR_SUCCESS or the system error code; the temporary file never outlives a failure.
+DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// The user's own folder for the wallpaper when the Windows folder is closed to them:
+// the local application-data folder followed by the program's name, created when
+// missing. Empty when there is no such folder.
+std::string PrivateWallpaperFolder();
+
+// Writes the wallpaper to `path`, or, when access to it is denied, under the same file
+// name into PrivateWallpaperFolder(). Returns the path written. Throws TError
+// "Cannot create file "<path>". <reason>" for the original path when neither works.
+std::string WriteWallpaperFileOrFallback(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace zorvel

@@ -1,0 +1,46 @@
+#include "platform/win32/picture/Win32PictureKind.h"
+
+#include <array>
+#include <utility>
+
+#include "render/Error.h"
+
+namespace zorvel {
+namespace {
+
+// Only ASCII letters are folded: a system-text extension with other bytes matches
+// nothing anyway.
+std::string AsciiLower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string ExtensionOf(const std::string& path) {
+  const size_t nameStart = path.find_last_of("\\/:");
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) return {};
+  return path.substr(dot + 1);
+}
+
+}  // namespace
+
+TPictureKind PictureKindOf(const std::string& path) {
+  static const std::array<std::pair<const char*, TPictureKind>, 6> kKinds{{
+      {"jpg", TPictureKind::Jpeg},
+      {"jpeg", TPictureKind::Jpeg},
+      {"bmp", TPictureKind::Bitmap},
+      {"ico", TPictureKind::Icon},
+      {"emf", TPictureKind::EnhancedMetafile},
+      {"wmf", TPictureKind::Metafile},
+  }};
+  const std::string extension = ExtensionOf(path);
+  const std::string key = AsciiLower(extension);
+  for (const auto& [name, kind] : kKinds) {
+    if (key == name) return kind;
+  }
+  throw TError("Unknown picture file extension (." + extension + ")");
+}
+
+}  // namespace zorvel

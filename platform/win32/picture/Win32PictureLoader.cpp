@@ -1,0 +1,26 @@
+#include "platform/win32/picture/Win32PictureLoader.h"
+
+#include "platform/win32/picture/Win32PictureFile.h"
+#include "platform/win32/picture/Win32PictureKind.h"
+#include "platform/win32/picture/Win32PictureMetafile.h"
+#include "platform/win32/picture/Win32PictureWic.h"
+
+namespace zorvel {
+
+std::unique_ptr<IPicture> Win32PictureLoader::LoadPicture(const std::string& path) {
+  const TPictureKind kind = PictureKindOf(path);
+  std::vector<uint8_t> bytes = ReadPictureFile(path);
+  switch (kind) {
+    case TPictureKind::EnhancedMetafile:
+      return LoadEnhancedMetafile(path, bytes);
+    case TPictureKind::Metafile:
+      return LoadWindowsMetafile(path, bytes);
+    case TPictureKind::Jpeg:
+    case TPictureKind::Bitmap:
+    case TPictureKind::Icon:
+      break;
+  }
+  return LoadWicPicture(path, std::move(bytes));
+}
+
+}  // namespace zorvel

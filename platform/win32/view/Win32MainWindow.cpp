@@ -1,0 +1,112 @@
+#include "platform/win32/view/Win32MainWindow.h"
+
+#include "platform/win32/system/Win32Strings.h"
+#include "render/Error.h"
+
+namespace zorvel {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+constexpr char kCaption[] = "Зорвель (с изменениями от 21.12.2007)";
+constexpr char kAboutItem[] = "О программе";
+constexpr int kAboutCommand = 1;
+// Fixed single border: no sizing frame and no maximise box.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);  // a second window in the same run finds it registered
+}
+
+HMENU CreateMainMenu() {
+  HMENU menu = CreateMenu();
+  AppendMenuW(menu, MF_STRING, kAboutCommand, Utf8ToWide(kAboutItem).c_str());
+  return menu;
+}
+
+}  // namespace
+
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : showCommand_(showCommand) {
+  RegisterWindowClass(instance, &ObjectWindowProc<Win32MainWindow>);
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
+  window_ =
+      CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                      frame.right - frame.left, frame.bottom - frame.top, nullptr, CreateMainMenu(), instance, this);
+  if (window_ == nullptr) throw TError("Error creating window");
+  FitClientArea();
+}
+
+Win32MainWindow::~Win32MainWindow() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void Win32MainWindow::Show(int showCommand) {
+  if (!shown_) CentreOnScreen();
+  shown_ = true;
+  ShowWindow(window_, showCommand);
+}
+
+void Win32MainWindow::Hide() { ShowWindow(window_, SW_HIDE); }
+
+// The window itself stays until its owner destroys it: the loop ends first, so no
+// message reaches a half-destroyed form.
+void Win32MainWindow::Terminate() { PostQuitMessage(0); }
+
+// The menu bar's height depends on the theme and may wrap, so the frame guessed from
+// AdjustWindowRectEx is corrected by the client area the window really got.
+void Win32MainWindow::FitClientArea() {
+  RECT client{};
+  GetClientRect(window_, &client);
+  RECT bounds{};
+  GetWindowRect(window_, &bounds);
+  const int width = bounds.right - bounds.left + kClientWidth - client.right;
+  const int height = bounds.bottom - bounds.top + kClientHeight - client.bottom;
+  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32MainWindow::CentreOnScreen() {
+  RECT bounds{};
+  GetWindowRect(window_, &bounds);
+  const int width = bounds.right - bounds.left;
+  const int height = bounds.bottom - bounds.top;
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32MainWindow::OnCommand(int id) {
+  if (id == kAboutCommand && events_.About) events_.About();
+}
+
+LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_CLOSE:
+      if (!events_.Close) break;
+      events_.Close();
+      return 0;
+    case WM_WINDOWPOSCHANGING:
+      // Whenever the bounds are about to be set with a size, as when the window is
+      // restored from the task bar; the form never refuses them.
+      if (events_.CanResize && !(reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_NOSIZE)) events_.CanResize();
+      break;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace zorvel

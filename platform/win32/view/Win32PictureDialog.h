@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "platform/win32/view/Win32OwnerWindow.h"
+#include "ui/ControlTable.h"
+#include "ui/Dialogs.h"
+
+namespace zorvel {
+
+// The filter string GetOpenFileNameA takes, in the ANSI code page: each description
+// followed by its patterns in brackets, then the patterns, all ended by a zero, and one
+// more zero at the end.
+std::string OpenFileFilter(const std::vector<TFileFilter>& filters);
+
+// The system's open-file dialog with the picture types of the main window's table.
+class Win32PictureDialog : public IOpenPictureDialog {
+ public:
+  explicit Win32PictureDialog(const TOwnerWindow& owner);
+  bool Execute(std::string& fileName) override;
+
+ private:
+  const TOwnerWindow& owner_;
+  std::string filter_;
+};
+
+}  // namespace zorvel
