@@ -19,6 +19,12 @@ bool ParseWholeNumber(const std::string& text, int& value) {
   return error == std::errc() && end == last;
 }
 
+bool SpinEditAcceptsChar(char32_t typed, char32_t decimalSeparator) {
+  constexpr char32_t kEnter = U'\r';
+  if (typed < U' ') return typed != kEnter;
+  return (typed >= U'0' && typed <= U'9') || typed == U'+' || typed == U'-' || typed == decimalSeparator;
+}
+
 TSpinEdit::TSpinEdit(std::string name, int minValue, int maxValue, int value)
     : TControl(std::move(name)), minValue_(minValue), maxValue_(maxValue), text_(std::to_string(value)) {}
 

@@ -29,6 +29,11 @@ class TSpinEdit : public TControl {
   std::string text_;
 };
 
+// Whether a number field takes a typed character: digits, the signs, the locale's
+// decimal separator and control characters such as Backspace; Enter is refused, and the
+// view beeps for whatever is refused.
+bool SpinEditAcceptsChar(char32_t typed, char32_t decimalSeparator);
+
 // A whole decimal number with an optional sign after optional leading blanks, or
 // nothing.
 bool ParseWholeNumber(const std::string& text, int& value);

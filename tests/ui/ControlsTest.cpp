@@ -42,6 +42,17 @@ TEST(SpinEdit, TheRangeAppliesOnSettingSteppingAndLeaving) {
   EXPECT_EQ(field.Value(), 100);
 }
 
+TEST(SpinEdit, TypingTakesDigitsSignsTheSeparatorAndControlKeysButNotEnter) {
+  const std::pair<char32_t, bool> cases[] = {
+      {U'0', true},  {U'9', true},  {U'+', true},  {U'-', true},   {U',', true},  {U'\b', true},
+      {U'\x03', true}, {U'\r', false}, {U'.', false}, {U'a', false}, {U' ', false}, {U'ж', false},
+  };
+  for (const auto& [typed, accepted] : cases) {
+    EXPECT_EQ(SpinEditAcceptsChar(typed, U','), accepted) << static_cast<unsigned>(typed);
+  }
+  EXPECT_TRUE(SpinEditAcceptsChar(U'.', U'.'));
+}
+
 TEST(RadioGroup, TheClickRuleFollowsTheSelection) {
   TRadioGroup group("semaine", 2, 0);
   int clicks = 0;
