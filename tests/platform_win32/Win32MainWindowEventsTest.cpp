@@ -7,7 +7,7 @@ namespace {
 
 struct MainWindowEventsTest : testing::Test {
   MainWindowEventsTest() {
-    window.SetEvents({[this] { ++closes; }, [this] { ++abouts; }, [this] { ++resizes; }});
+    window.SetEvents({[this] { ++closes; }, [this] { ++abouts; }, [this] { ++resizes; }, {}, {}});
   }
   Win32MainWindow window{GetModuleHandleW(nullptr)};
   int closes = 0, abouts = 0, resizes = 0;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/win32/system/Win32Api.h"
 #include "platform/win32/graphics/Win32Font.h"
+#include "platform/win32/system/Win32Api.h"
 #include "platform/win32/view/Win32OwnerWindow.h"
 #include "platform/win32/view/Win32WindowObject.h"
 #include "ui/AboutWindow.h"

@@ -10,6 +10,7 @@ constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr char kCaption[] = "Зорвель (с изменениями от 21.12.2007)";
 constexpr char kAboutItem[] = "О программе";
 constexpr int kAboutCommand = 1;
+constexpr UINT kDpiChangedMessage = 0x02E0;  // WM_DPICHANGED, newer than some headers
 // Fixed single border: no sizing frame and no maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
@@ -41,6 +42,7 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : showComm
       CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                       frame.right - frame.left, frame.bottom - frame.top, nullptr, CreateMainMenu(), instance, this);
   if (window_ == nullptr) throw TError("Error creating window");
+  dpi_ = WindowDpi(window_);
   FitClientArea();
 }
 
@@ -67,9 +69,20 @@ void Win32MainWindow::FitClientArea() {
   GetClientRect(window_, &client);
   RECT bounds{};
   GetWindowRect(window_, &bounds);
-  const int width = bounds.right - bounds.left + kClientWidth - client.right;
-  const int height = bounds.bottom - bounds.top + kClientHeight - client.bottom;
+  const TDpiScale scale{dpi_};
+  const int width = bounds.right - bounds.left + scale(kClientWidth) - client.right;
+  const int height = bounds.bottom - bounds.top + scale(kClientHeight) - client.bottom;
   SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The system suggests where the window goes on the new monitor; the controls are laid
+// out again for the resolution and the client area keeps the form's size there.
+void Win32MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (events_.DpiChanged) events_.DpiChanged(dpi);
+  FitClientArea();
 }
 
 void Win32MainWindow::CentreOnScreen() {
@@ -87,7 +100,12 @@ void Win32MainWindow::OnCommand(int id) {
 }
 
 LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (events_.ChildMessage && events_.ChildMessage(message, wParam, lParam, result)) return result;
   switch (message) {
+    case kDpiChangedMessage:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_COMMAND:
       OnCommand(LOWORD(wParam));
       return 0;
