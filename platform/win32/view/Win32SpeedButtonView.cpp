@@ -26,7 +26,7 @@ void Win32SpeedButtonView::Paint(HDC dc, const RECT& client) {
   if (toggle_ != nullptr) {
     PaintToggle(dc, client);
   } else {
-    PaintPush(dc, client);
+    PaintPushButton(dc, client, {spec_.Caption, Font(), SpecFont().Color, picture_, Scale()}, Pressed());
   }
 }
 
@@ -54,28 +54,29 @@ void Win32SpeedButtonView::PaintToggle(HDC dc, const RECT& client) const {
   picture_.DrawBlended(dc, dest);
 }
 
-void Win32SpeedButtonView::PaintPush(HDC dc, const RECT& client) const {
+void PaintPushButton(HDC dc, const RECT& client, const TPushButtonLook& look, bool pressed) {
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   RECT frame = client;
-  DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (Pressed() ? DFCS_PUSHED : 0));
-  const std::wstring caption = Utf8ToWide(spec_.Caption);
-  TGdiSelection font(dc, Font());
+  DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+  const std::wstring caption = Utf8ToWide(look.Caption);
+  TGdiSelection font(dc, look.Font);
   RECT measured{0, 0, 0, 0};
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, DT_CALCRECT | DT_SINGLELINE);
-  const int glyphWidth = picture_.Loaded() ? Scale()(picture_.Width()) : 0;
-  const int glyphHeight = picture_.Loaded() ? Scale()(picture_.Height()) : 0;
-  const int spacing = picture_.Loaded() ? Scale()(kGlyphSpacing) : 0;
+  const bool glyph = look.Picture.Loaded();
+  const int glyphWidth = glyph ? look.Scale(look.Picture.Width()) : 0;
+  const int glyphHeight = glyph ? look.Scale(look.Picture.Height()) : 0;
+  const int spacing = glyph ? look.Scale(kGlyphSpacing) : 0;
   const int total = glyphWidth + spacing + measured.right;
-  const int shift = Pressed() ? 1 : 0;
+  const int shift = pressed ? 1 : 0;
   const int left = (client.right - total) / 2 + shift;
   const int middle = client.bottom / 2 + shift;
-  if (picture_.Loaded()) {
-    const RECT glyph{left, middle - glyphHeight / 2, left + glyphWidth, middle - glyphHeight / 2 + glyphHeight};
-    picture_.DrawBlended(dc, glyph);
+  if (glyph) {
+    const int top = middle - glyphHeight / 2;
+    look.Picture.DrawBlended(dc, RECT{left, top, left + glyphWidth, top + glyphHeight});
   }
-  RECT text{left + glyphWidth + spacing, 0, left + total, client.bottom};
-  OffsetRect(&text, 0, shift);
+  RECT text{left + glyphWidth + spacing, shift, left + total, client.bottom + shift};
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColorRefOf(SpecFont().Color));
+  SetTextColor(dc, ColorRefOf(look.Color));
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 

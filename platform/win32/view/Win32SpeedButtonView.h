@@ -25,12 +25,22 @@ class Win32SpeedButtonView : public Win32PaintedView {
  private:
   void PaintBackdrop(HDC dc) const;
   void PaintToggle(HDC dc, const RECT& client) const;
-  void PaintPush(HDC dc, const RECT& client) const;
 
   TSpeedButton* toggle_;
   std::function<void()> click_;
   Win32PaintedView* backdrop_;
   Win32ResourcePicture picture_;
 };
+
+// A raised push button, sunken while pressed, with its small picture left of its
+// caption, the two centred together.
+struct TPushButtonLook {
+  const std::string& Caption;
+  HFONT Font;
+  TColor Color;
+  const Win32ResourcePicture& Picture;
+  TDpiScale Scale;
+};
+void PaintPushButton(HDC dc, const RECT& client, const TPushButtonLook& look, bool pressed);
 
 }  // namespace zorvel
