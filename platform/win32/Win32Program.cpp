@@ -74,7 +74,7 @@ void RunMainWindow(HWND desktopListView) {
 
   Win32ColorDialog colorDialog(owner);
   Win32FontDialog fontDialog(owner);
-  Win32PictureDialog pictureDialog(owner);
+  Win32PictureDialog pictureDialog(owner, &pictures);
   Win32ScreenAccess screen;
   Win32FileAccess files;
   Win32DateFormat dates;

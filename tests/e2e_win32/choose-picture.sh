@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Chooses a background picture through the picture dialog of the Windows program: the
-# preview shows it and the next install lays it on the wallpaper. Then a file that is no
+# dialog's pane previews the file selected, the window's preview shows the picture
+# chosen and the next install lays it on the wallpaper. Then a file that is no
 # picture: the error box tells so and the preview keeps the old picture.
 #
 # Usage: choose-picture.sh PROGRAM.exe PLACE_TOOL.exe
@@ -32,8 +33,29 @@ choose() {
   sleep 0.5
 }
 
+# The dialog's list holds broken.bmp, then green.bmp; its preview pane is at the right.
+pane_colour() {
+  local window
+  window=$(wait_for_window '^Открыть$') || fail "the picture dialog never showed"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  screen_colour_at $((X + WIDTH - 110)) $((Y + 100))
+}
+
 start_program
-choose green.bmp
+click SpeedButton6
+wait_for_window '^Открыть$' >/dev/null || fail "the picture dialog never showed"
+# The dialog may open on the folder it showed last: typing a folder's name goes there.
+xdotool type --delay 20 "$windows_start"
+xdotool key Return
+sleep 1                             # the list fills after the window shows
+click_in_window '^Открыть$' 150 47  # the first file in the list
+[ "$(pane_colour)" != "0,255,0" ] || fail "the pane shows a picture for a file that is none"
+xdotool key Down
+sleep 0.5
+[ "$(pane_colour)" = "0,255,0" ] || fail "the pane does not preview the selected picture"
+xdotool key Return
+wait_for_no_window '^Открыть$' || fail "the picture dialog stayed open"
+sleep 0.5
 [ "$(screen_colour_of Image1)" = "0,255,0" ] || fail "the preview does not show the picture"
 install
 # Stretched over the whole screen: the top left corner of the wallpaper is the picture's.

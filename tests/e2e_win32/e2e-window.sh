@@ -54,13 +54,15 @@ program_ended() {
   return 1
 }
 
+# The colour of the screen pixel at X,Y, as "R,G,B".
+screen_colour_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n 1; }
+
 # The colour of the screen pixel at the middle of a control, as "R,G,B".
 screen_colour_of() {
   local at
   at=$(place_of "$1") || fail "no control $1"
   # shellcheck disable=SC2086
-  set -- $at
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n 1
+  screen_colour_at $at
 }
 
 # Presses "Установить" and waits until the install has named its file in the registry.

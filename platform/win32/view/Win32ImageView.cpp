@@ -1,6 +1,6 @@
 #include "platform/win32/view/Win32ImageView.h"
 
-#include "platform/win32/graphics/Win32BitmapDevice.h"
+#include "platform/win32/view/Win32PicturePreview.h"
 
 namespace zorvel {
 
@@ -29,19 +29,9 @@ void Win32ImageView::Paint(HDC dc, const RECT& client) {
   picture_.DrawBlended(dc, dest);
 }
 
-// The user's picture is drawn by the same code that lays it on the wallpaper.
 void Win32ImageView::PaintUserPicture(HDC dc, const RECT& client) const {
   IPicture* picture = image_ != nullptr ? image_->Picture() : nullptr;
-  if (picture == nullptr || client.right <= 0 || client.bottom <= 0) return;
-  Win32BitmapDevice canvas(client.right, client.bottom);
-  HDC source = static_cast<HDC>(canvas.NativeHandle());
-  FillRect(source, &client, GetSysColorBrush(COLOR_BTNFACE));
-  try {
-    picture->Draw(canvas, TRect{0, 0, client.right, client.bottom});
-  } catch (const std::exception&) {
-    return;  // a picture that cannot be drawn leaves the frame empty
-  }
-  BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+  if (picture != nullptr) PaintPictureStretched(dc, client, *picture);
 }
 
 void Win32ImageView::RunPipette(void (TForm1::*handler)(TImage&)) {
