@@ -2,7 +2,7 @@
 # Starts the Windows program without a settings file and uses its window as a person
 # would: ticks "Показывать номера недель", picks another weekday-name form, types a
 # margin out of range and leaves the field, presses a position button, chooses a frame,
-# picks a colour in the colour dialog, presses "Установить" before and after ticking the
+# picks a colour in the colour dialog and another with an eyedropper, presses "Установить" before and after ticking the
 # week numbers, and leaves with "Выход". The wallpaper, the registry value and the
 # settings file must show every change.
 #
@@ -50,12 +50,20 @@ click_in_window '^Выбор цвета$' 16 49
 click_in_window '^Выбор цвета$' 42 261
 wait_for_no_window '^Выбор цвета$' || fail "the colour dialog stayed open"
 
+# The eyedropper of "Число создания"'s background, dragged onto a frame-colour box.
+xdotool mousemove $(place_of Image9) mousedown 1
+sleep 0.3
+xdotool mousemove $(place_of ShapeCadreJour) && sleep 0.2
+xdotool mousemove_relative 1 1 && sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+
 click BitBtn1
 program_ended || fail "the program is still running after Выход"
 pid=
 
 expected=$(settings "$(date +"$date_format")" "0 0" | tr -d '\r' |
   sed -e '1s/.*/1 1 0 0 1 1 2 0 2 0 1 1 1000 10 20 10/' \
-    -e '7s/^-2147483643 /255 /' -e '8s/^2 /3 /')
+    -e '7s/^-2147483643 12615680 12632256 255 65535 /255 12615680 12632256 255 12632256 /' -e '8s/^2 /3 /')
 diff <(echo "$expected") <(tr -d '\r' <SaveCalendar.zorv) || fail "the settings file does not hold the changes"
 echo "every change is in the settings file; the week numbers are in the wallpaper"
