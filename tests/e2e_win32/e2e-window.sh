@@ -10,19 +10,31 @@ start_program() {
   sleep 1  # let wine finish mapping it before the first click
 }
 
-# The X window whose name matches, once it shows (10 s at most).
+# The X window whose name matches, once it shows (10 s at most). The task-bar button's
+# window, of no size, is never the one looked for.
 wait_for_window() {
-  local window=
+  local window candidate
   for _ in $(seq 1 50); do
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    window=
+    for candidate in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$candidate")"
+      if [ "$WIDTH" -gt 1 ]; then window=$candidate; break; fi
+    done
+    [ -n "$window" ] && break
     sleep 0.2
   done
   [ -n "$window" ] && echo "$window"
 }
 
 wait_for_no_window() {
+  local candidate shown
   for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    shown=
+    for candidate in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$candidate")"
+      [ "$WIDTH" -gt 1 ] && shown=1
+    done
+    [ -z "$shown" ] && return 0
     sleep 0.2
   done
   return 1

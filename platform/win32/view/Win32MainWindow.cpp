@@ -34,14 +34,15 @@ HMENU CreateMainMenu() {
 
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : showCommand_(showCommand) {
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : taskbar_(instance), showCommand_(showCommand) {
   RegisterWindowClass(instance, &ObjectWindowProc<Win32MainWindow>);
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
-  window_ =
-      CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                      frame.right - frame.left, frame.bottom - frame.top, nullptr, CreateMainMenu(), instance, this);
+  window_ = CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                            frame.right - frame.left, frame.bottom - frame.top, taskbar_.Handle(), CreateMainMenu(),
+                            instance, this);
   if (window_ == nullptr) throw TError("Error creating window");
+  taskbar_.Attach(window_, [this] { RestoredFromTaskbar(); });
   dpi_ = WindowDpi(window_);
   FitClientArea();
 }
@@ -50,13 +51,41 @@ Win32MainWindow::~Win32MainWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
+namespace {
+
+bool IsMinimised(int showCommand) {
+  return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMINNOACTIVE ||
+         showCommand == SW_FORCEMINIMIZE;
+}
+
+}  // namespace
+
+// Started minimised, only the task-bar button shows; the window waits for its restore.
 void Win32MainWindow::Show(int showCommand) {
   if (!shown_) CentreOnScreen();
   shown_ = true;
-  ShowWindow(window_, showCommand);
+  const bool minimised = IsMinimised(showCommand);
+  taskbar_.Show(minimised);
+  waitingForRestore_ = minimised;
+  if (!minimised) ShowWindow(window_, showCommand);
 }
 
-void Win32MainWindow::Hide() { ShowWindow(window_, SW_HIDE); }
+// Restored from the task bar: the owned window comes back with its button, and its
+// bounds are set again, as the form expects of a restore.
+void Win32MainWindow::RestoredFromTaskbar() {
+  if (waitingForRestore_) ShowWindow(window_, SW_SHOWNORMAL);
+  waitingForRestore_ = false;
+  RECT bounds{};
+  GetWindowRect(window_, &bounds);
+  SetWindowPos(window_, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  if (IsWindowVisible(window_)) SetForegroundWindow(window_);
+}
+
+void Win32MainWindow::Hide() {
+  ShowWindow(window_, SW_HIDE);
+  taskbar_.Hide();
+}
 
 // The window itself stays until its owner destroys it: the loop ends first, so no
 // message reaches a half-destroyed form.
@@ -108,6 +137,11 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       return 0;
     case WM_COMMAND:
       OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_SYSCOMMAND:
+      // Minimised through its button, which hides it along with its owner.
+      if ((wParam & 0xFFF0) != SC_MINIMIZE) break;
+      taskbar_.Minimise();
       return 0;
     case WM_CLOSE:
       if (!events_.Close) break;

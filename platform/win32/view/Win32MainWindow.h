@@ -3,6 +3,7 @@
 
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/view/Win32Dpi.h"
+#include "platform/win32/view/Win32TaskbarButton.h"
 #include "platform/win32/view/Win32WindowObject.h"
 #include "ui/WindowHost.h"
 
@@ -52,10 +53,13 @@ class Win32MainWindow : public IWindowHost {
   void OnCommand(int id);
   void FitClientArea();
   void OnDpiChanged(int dpi, const RECT& suggested);
+  void RestoredFromTaskbar();
   void CentreOnScreen();
 
+  Win32TaskbarButton taskbar_;
   HWND window_ = nullptr;
   int showCommand_;
+  bool waitingForRestore_ = false;
   int dpi_ = kDesignDpi;
   bool shown_ = false;
   TMainWindowEvents events_;
