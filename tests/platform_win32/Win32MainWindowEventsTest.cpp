@@ -63,10 +63,12 @@ TEST_F(MainWindowEventsTest, HostShowsHidesAndEndsTheLoop) {
   EXPECT_TRUE(IsWindow(window.Handle()));
 }
 
+// Only the task-bar button shows, minimised; the window comes with its restore.
 TEST(Win32MainWindowStart, StartedMinimisedWaitsOnTheTaskBar) {
   Win32MainWindow window(GetModuleHandleW(nullptr), SW_SHOWMINNOACTIVE);
   static_cast<IWindowHost&>(window).Show();
-  EXPECT_TRUE(IsIconic(window.Handle()));
+  EXPECT_TRUE(IsIconic(GetWindow(window.Handle(), GW_OWNER)));
+  EXPECT_FALSE(IsWindowVisible(window.Handle()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/win32/view/Win32AboutWindow.h"
 
+#include <algorithm>
+
 #include "platform/win32/graphics/Win32Color.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
@@ -106,8 +108,16 @@ void Win32AboutWindow::CentreOverOwner() {
   if (owner_.ForModal() != nullptr) GetWindowRect(owner_.Handle, &area);
   RECT bounds{};
   GetWindowRect(window_, &bounds);
-  const int left = (area.left + area.right - (bounds.right - bounds.left)) / 2;
-  const int top = (area.top + area.bottom - (bounds.bottom - bounds.top)) / 2;
+  int left = (area.left + area.right - (bounds.right - bounds.left)) / 2;
+  int top = (area.top + area.bottom - (bounds.bottom - bounds.top)) / 2;
+  // A tall window over a main window near the screen's edge still shows its button.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (GetMonitorInfoW(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const RECT& work = monitor.rcWork;
+    left = std::max<int>(work.left, std::min<int>(left, work.right - (bounds.right - bounds.left)));
+    top = std::max<int>(work.top, std::min<int>(top, work.bottom - (bounds.bottom - bounds.top)));
+  }
   SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
