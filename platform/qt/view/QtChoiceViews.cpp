@@ -1,0 +1,99 @@
+// Radio groups and check boxes: a click changes the object, and the object's change
+// shows at once, whoever made it.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/view/QtControlLook.h"
+#include "platform/qt/view/QtControlViews.h"
+#include "ui/CheckBox.h"
+#include "ui/RadioGroup.h"
+
+namespace zorvel {
+namespace {
+
+constexpr int kItemLeft = 8;
+constexpr int kGroupTitleMargins = 16;
+
+// The room a check box or radio button leaves its caption beside the indicator.
+int CaptionRoom(const QWidget& button, int width, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing) {
+  const QStyle* style = button.style();
+  return width - style->pixelMetric(indicator, nullptr, &button) - style->pixelMetric(spacing, nullptr, &button) - 2;
+}
+
+// The items share the box's inside under its title evenly, one column, as the designer
+// arranged them.
+void ArrangeItems(QGroupBox& group, const std::vector<QRadioButton*>& items) {
+  if (items.empty()) return;
+  group.ensurePolished();
+  const QRect inside = group.contentsRect();
+  const int itemHeight = inside.height() / static_cast<int>(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    QRadioButton* item = items[i];
+    const int height = std::min(itemHeight, item->sizeHint().height());
+    const int top = inside.top() + static_cast<int>(i) * itemHeight + (itemHeight - height) / 2;
+    item->setGeometry(kItemLeft, top, group.width() - kItemLeft - 2, height);
+  }
+}
+
+}  // namespace
+
+QWidget* MakeRadioGroup(TViewContext& view, const TControlSpec& spec) {
+  TRadioGroup& radio = FormObject<TRadioGroup>(view, spec);
+  auto* group = new QGroupBox(view.ParentOf(spec));
+  const QFont font = TableFont(view.Table, spec);
+  group->setFont(FitFont(font, Utf8(spec.Caption), spec.Place.Width - kGroupTitleMargins));
+  group->setTitle(Utf8(spec.Caption));
+  PlaceWidget(*group, spec);
+
+  auto* buttons = new QButtonGroup(group);
+  std::vector<QRadioButton*> items;
+  for (size_t i = 0; i < spec.Items.size(); ++i) {
+    auto* item = new QRadioButton(Utf8(spec.Items[i]), group);
+    const int room = CaptionRoom(*item, spec.Place.Width - kItemLeft - 2, QStyle::PM_ExclusiveIndicatorWidth,
+                                 QStyle::PM_RadioButtonLabelSpacing);
+    item->setFont(FitFont(font, item->text(), room));
+    buttons->addButton(item, static_cast<int>(i));
+    items.push_back(item);
+  }
+  ArrangeItems(*group, items);
+  ApplyCursorAndHint(*group, spec);
+
+  THandlerRunner run = view.Run;
+  QObject::connect(buttons, &QButtonGroup::idClicked, group,
+                   [run, &radio](int index) { run([&radio, index] { radio.SetItemIndex(index); }); });
+  KeepInStep<QGroupBox>(radio, group, [buttons, &radio](QGroupBox& box) {
+    box.setEnabled(radio.Enabled());
+    // No item checked is a state of its own: an exclusive group cannot show it.
+    buttons->setExclusive(false);
+    for (QAbstractButton* button : buttons->buttons()) button->setChecked(buttons->id(button) == radio.ItemIndex());
+    buttons->setExclusive(true);
+  });
+  return group;
+}
+
+QWidget* MakeCheckBox(TViewContext& view, const TControlSpec& spec) {
+  TCheckBox& check = FormObject<TCheckBox>(view, spec);
+  auto* box = new QCheckBox(Utf8(spec.Caption), view.ParentOf(spec));
+  const int room = CaptionRoom(*box, spec.Place.Width, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
+  box->setFont(FitFont(TableFont(view.Table, spec), box->text(), room));
+  PlaceWidget(*box, spec);
+  ApplyCursorAndHint(*box, spec);
+  THandlerRunner run = view.Run;
+  QObject::connect(box, &QCheckBox::clicked, box, [run, &check, box](bool checked) {
+    run([&check, checked] { check.SetChecked(checked); });
+    // The object has the last word, also when it kept its state.
+    box->setChecked(check.Checked());
+  });
+  KeepInStep<QCheckBox>(check, box, [&check](QCheckBox& widget) {
+    widget.setChecked(check.Checked());
+    widget.setEnabled(check.Enabled());
+  });
+  return box;
+}
+
+}  // namespace zorvel
