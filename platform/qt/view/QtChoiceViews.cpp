@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -18,11 +17,15 @@ namespace {
 
 constexpr int kItemLeft = 8;
 constexpr int kGroupTitleMargins = 16;
+constexpr int kSmallestPixelSize = 7;
 
-// The room a check box or radio button leaves its caption beside the indicator.
-int CaptionRoom(const QWidget& button, int width, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing) {
-  const QStyle* style = button.style();
-  return width - style->pixelMetric(indicator, nullptr, &button) - style->pixelMetric(spacing, nullptr, &button) - 2;
+// The caption's font made smaller until the button with its indicator fits the width.
+void FitCaption(QAbstractButton& button, QFont font, int width) {
+  button.setFont(font);
+  while (button.sizeHint().width() > width && font.pixelSize() > kSmallestPixelSize) {
+    font.setPixelSize(font.pixelSize() - 1);
+    button.setFont(font);
+  }
 }
 
 // The items share the box's inside under its title evenly, one column, as the designer
@@ -36,7 +39,8 @@ void ArrangeItems(QGroupBox& group, const std::vector<QRadioButton*>& items) {
     QRadioButton* item = items[i];
     const int height = std::min(itemHeight, item->sizeHint().height());
     const int top = inside.top() + static_cast<int>(i) * itemHeight + (itemHeight - height) / 2;
-    item->setGeometry(kItemLeft, top, group.width() - kItemLeft - 2, height);
+    // Only the indicator and the caption take a click in Qt: no wider than they are.
+    item->setGeometry(kItemLeft, top, std::min(item->sizeHint().width(), group.width() - kItemLeft - 2), height);
   }
 }
 
@@ -54,9 +58,7 @@ QWidget* MakeRadioGroup(TViewContext& view, const TControlSpec& spec) {
   std::vector<QRadioButton*> items;
   for (size_t i = 0; i < spec.Items.size(); ++i) {
     auto* item = new QRadioButton(Utf8(spec.Items[i]), group);
-    const int room = CaptionRoom(*item, spec.Place.Width - kItemLeft - 2, QStyle::PM_ExclusiveIndicatorWidth,
-                                 QStyle::PM_RadioButtonLabelSpacing);
-    item->setFont(FitFont(font, item->text(), room));
+    FitCaption(*item, font, spec.Place.Width - kItemLeft - 2);
     buttons->addButton(item, static_cast<int>(i));
     items.push_back(item);
   }
@@ -79,8 +81,7 @@ QWidget* MakeRadioGroup(TViewContext& view, const TControlSpec& spec) {
 QWidget* MakeCheckBox(TViewContext& view, const TControlSpec& spec) {
   TCheckBox& check = FormObject<TCheckBox>(view, spec);
   auto* box = new QCheckBox(Utf8(spec.Caption), view.ParentOf(spec));
-  const int room = CaptionRoom(*box, spec.Place.Width, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing);
-  box->setFont(FitFont(TableFont(view.Table, spec), box->text(), room));
+  FitCaption(*box, TableFont(view.Table, spec), spec.Place.Width);
   PlaceWidget(*box, spec);
   ApplyCursorAndHint(*box, spec);
   THandlerRunner run = view.Run;
