@@ -1,23 +1,16 @@
 #include "platform/qt/system/QtSettingsOffDisk.h"
 
-#include <QIODevice>
 #include <QSettings>
 
 namespace zorvel {
-namespace {
-
-// Nothing is read: whatever another Qt program stored stays its own.
-bool ReadNothing(QIODevice&, QSettings::SettingsMap&) { return true; }
-
-// Refusing the write leaves the file unmade: QSettings commits only what was written.
-bool WriteNothing(QIODevice&, const QSettings::SettingsMap&) { return false; }
-
-}  // namespace
 
 void KeepQtSettingsOffDisk() {
-  static const QSettings::Format format =
-      QSettings::registerFormat(QStringLiteral("zorvel-memory"), ReadNothing, WriteNothing);
-  QSettings::setDefaultFormat(format);
+  // A folder under a device file can never be made, so Qt's settings files are neither
+  // read nor written; what the dialogs keep lasts for the run.
+  const QString nowhere = QStringLiteral("/dev/null");
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, nowhere);
+  }
 }
 
 }  // namespace zorvel
