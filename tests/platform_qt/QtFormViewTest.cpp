@@ -26,6 +26,9 @@ TEST_F(QtFormViewTest, EveryControlOfTheTableHasAWidgetAtItsPlace) {
     if (!spec.AutoSize) {
       EXPECT_EQ(widget->size(), QSize(spec.Place.Width, spec.Place.Height)) << spec.Name;
     }
+    EXPECT_EQ(widget->toolTip().toStdString(), spec.Hint) << spec.Name;
+    const bool hand = spec.Cursor == TCursorKind::HandPoint;
+    EXPECT_EQ(widget->cursor().shape() == Qt::PointingHandCursor, hand) << spec.Name;
   }
   EXPECT_EQ(Widget("SpinEdit1")->parentWidget(), Widget("GroupBox1"));
   EXPECT_EQ(Widget("Image1")->parentWidget(), Widget("Panel9"));
@@ -203,6 +206,19 @@ TEST_F(QtFormViewTest, TheEyedropperIsTransparentAtRestAndOpaqueWhilePressed) {
   QTest::mouseRelease(pipette, Qt::LeftButton);
   EXPECT_TRUE(form_->Image4.Transparent());
   EXPECT_FALSE(form_->Timer1.Enabled());
+}
+
+TEST_F(QtFormViewTest, ALostGrabEndsTheSamplingAsAReleaseWould) {
+  QWidget* pipette = Widget("Image10");
+  QTest::mousePress(pipette, Qt::LeftButton);
+  ASSERT_TRUE(form_->Timer1.Enabled());
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(pipette, &deactivate);
+  EXPECT_FALSE(form_->Timer1.Enabled());
+  EXPECT_TRUE(form_->Image10.Transparent());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
 // On the test display when there is one, where the eyedropper can read the screen;
 // without one, offscreen.
+static bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
