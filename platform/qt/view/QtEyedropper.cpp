@@ -39,7 +39,8 @@ void PickThroughPortal(const THandlerRunner& run, TForm1& form, TImage& image, Q
 
 }  // namespace
 
-bool ScreenReadOnlyThroughPortal() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+// Qt's Wayland plugins are "wayland", "wayland-egl" and the like.
+bool ScreenReadOnlyThroughPortal() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void BindEyedropper(TViewContext& view, TImage& image, QtPictureWidget& widget) {
   THandlerRunner run = view.Run;
