@@ -6,22 +6,16 @@ Usage: xpm-to-cur.py PICTURE.xpm CURSOR.cur HOTSPOT_X HOTSPOT_Y
 The picture may use three colours: None (transparent), black and white; so the
 Windows and the Qt builds draw the pipette from one picture.
 """
-import re
 import struct
 import sys
 
+from xpm_reader import read_xpm
 
-def read_xpm(path):
-    with open(path, encoding="ascii") as f:
-        strings = re.findall(r'"((?:[^"\\]|\\.)*)"', f.read())
-    width, height, colours, per_pixel = (int(v) for v in strings[0].split()[:4])
-    palette = {}
-    for line in strings[1:1 + colours]:
-        key, rest = line[:per_pixel], line[per_pixel:].split()
-        value = rest[rest.index("c") + 1].lower()
-        palette[key] = {"none": None, "#000000": 0, "black": 0, "#ffffff": 1, "white": 1}[value]
-    rows = strings[1 + colours:1 + colours + height]
-    return width, height, [[palette[row[x * per_pixel:(x + 1) * per_pixel]] for x in range(width)] for row in rows]
+
+def two_colours(pixels):
+    """None stays transparent; black is 0 and white is 1."""
+    value = {None: None, (0, 0, 0): 0, (255, 255, 255): 1}
+    return [[value[p] for p in row] for row in pixels]
 
 
 def mask_rows(width, pixels, bit_of):
@@ -52,6 +46,7 @@ def cursor_file(width, height, pixels, hot_x, hot_y):
 def main():
     picture, cursor, hot_x, hot_y = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
     width, height, pixels = read_xpm(picture)
+    pixels = two_colours(pixels)
     with open(cursor, "wb") as f:
         f.write(cursor_file(width, height, pixels, hot_x, hot_y))
 

@@ -1,25 +1,30 @@
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
 #include "app/Program.h"
-#include "platform/win32/view/Win32AboutWindow.h"
-#include "platform/win32/system/Win32Api.h"
-#include "platform/win32/system/Win32Clock.h"
-#include "platform/win32/view/Win32ColorDialog.h"
-#include "platform/win32/system/Win32DateFormat.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/desktop/Win32DesktopListView.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
-#include "platform/win32/system/Win32FileAccess.h"
-#include "platform/win32/view/Win32FontDialog.h"
 #include "platform/win32/graphics/Win32GraphicsPlatform.h"
+#include "platform/win32/picture/Win32PictureLoader.h"
+#include "platform/win32/system/Win32Api.h"
+#include "platform/win32/system/Win32Clock.h"
+#include "platform/win32/system/Win32DateFormat.h"
+#include "platform/win32/system/Win32FileAccess.h"
 #include "platform/win32/system/Win32LocaleNames.h"
+#include "platform/win32/view/Win32AboutWindow.h"
+#include "platform/win32/view/Win32ColorDialog.h"
+#include "platform/win32/view/Win32Dpi.h"
+#include "platform/win32/view/Win32FontDialog.h"
+#include "platform/win32/view/Win32FormView.h"
 #include "platform/win32/view/Win32MainWindow.h"
 #include "platform/win32/view/Win32MessageBox.h"
 #include "platform/win32/view/Win32PictureDialog.h"
-#include "platform/win32/picture/Win32PictureLoader.h"
 #include "platform/win32/view/Win32ScreenAccess.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
+
+// After the system's own header, which it needs.
+#include <commctrl.h>
 
 namespace zorvel {
 namespace {
@@ -32,9 +37,13 @@ void RunMessageLoop() {
   }
 }
 
-// The form is laid out in pixels; without this the system scales the whole window and
-// reports a scaled-down screen, and the wallpaper would come out at the wrong size.
-void DeclareDpiAware() { SetProcessDPIAware(); }
+// The number fields' arrows and the hints are common controls.
+void InitCommonControls() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
+  InitCommonControlsEx(&controls);
+}
 
 // How whoever started us asked the window to be shown (a shortcut set to "minimised").
 int StartupShowCommand() {
@@ -65,7 +74,7 @@ void RunMainWindow(HWND desktopListView) {
 
   Win32ColorDialog colorDialog(owner);
   Win32FontDialog fontDialog(owner);
-  Win32PictureDialog pictureDialog(owner);
+  Win32PictureDialog pictureDialog(owner, &pictures);
   Win32ScreenAccess screen;
   Win32FileAccess files;
   Win32DateFormat dates;
@@ -77,8 +86,17 @@ void RunMainWindow(HWND desktopListView) {
 
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
                              errors, lifecycle, about, BindInstallCommand(installContext)});
+  TViewContext viewContext{instance, [&lifecycle](const std::function<void()>& handler) {
+                             if (!lifecycle.Terminated()) lifecycle.RunHandler(handler);
+                           }};
+  Win32FormView view(window.Handle(), form, viewContext);
+  view.Build(window.Dpi());
   window.SetEvents({FormEvent(lifecycle, [&form] { form.Close(); }), FormEvent(lifecycle, [&form] { form.N1Click(); }),
-                    FormEvent(lifecycle, [&form] { form.FormCanResize(); })});
+                    FormEvent(lifecycle, [&form] { form.FormCanResize(); }),
+                    [&view](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+                      return view.ChildMessage(message, wParam, lParam, result);
+                    },
+                    [&view](int dpi) { view.Layout(dpi); }});
 
   lifecycle.CreateMainForm(form);
   about.Create();
@@ -91,7 +109,10 @@ void RunMainWindow(HWND desktopListView) {
 int RunProgram(int, char**) {
   // Before anything else: a shell that starts later is not seen during this run.
   const HWND desktopListView = FindDesktopListView();
-  DeclareDpiAware();
+  // The form is laid out in pixels; without this the system scales the whole window and
+  // reports a scaled-down screen, and the wallpaper would come out at the wrong size.
+  DeclareDpiAwareness();
+  InitCommonControls();
   // The shell's Active Desktop object is used on this thread.
   TComApartment com;
   try {

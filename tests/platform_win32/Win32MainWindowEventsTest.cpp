@@ -7,7 +7,7 @@ namespace {
 
 struct MainWindowEventsTest : testing::Test {
   MainWindowEventsTest() {
-    window.SetEvents({[this] { ++closes; }, [this] { ++abouts; }, [this] { ++resizes; }});
+    window.SetEvents({[this] { ++closes; }, [this] { ++abouts; }, [this] { ++resizes; }, {}, {}});
   }
   Win32MainWindow window{GetModuleHandleW(nullptr)};
   int closes = 0, abouts = 0, resizes = 0;
@@ -31,6 +31,24 @@ TEST_F(MainWindowEventsTest, SettingTheSizeAsksTheForm) {
   EXPECT_EQ(resizes, 0);
   SetWindowPos(window.Handle(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
   EXPECT_EQ(resizes, 1);
+}
+
+// The task-bar button says "Зорвель": the main window is owned by the window behind it.
+TEST_F(MainWindowEventsTest, StartedMinimisedWaitsOnTheTaskBarUntilRestored) {
+  HWND button = GetWindow(window.Handle(), GW_OWNER);
+  ASSERT_NE(button, nullptr);
+  wchar_t title[32] = {};
+  GetWindowTextW(button, title, 32);
+  EXPECT_EQ(std::wstring(title), L"\u0417\u043e\u0440\u0432\u0435\u043b\u044c");
+
+  window.Show(SW_SHOWMINNOACTIVE);
+  EXPECT_FALSE(IsWindowVisible(window.Handle()));
+  EXPECT_TRUE(IsIconic(button));
+  resizes = 0;
+  SendMessageW(button, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(IsWindowVisible(window.Handle()));
+  EXPECT_FALSE(IsIconic(button));
+  EXPECT_GE(resizes, 1);  // the form's close rule runs on the restore
 }
 
 TEST_F(MainWindowEventsTest, HostShowsHidesAndEndsTheLoop) {

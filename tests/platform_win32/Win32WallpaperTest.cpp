@@ -3,11 +3,15 @@
 
 #include <functional>
 
-#include "platform/win32/system/Win32Api.h"
+#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
-#include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/desktop/Win32ShellVersion.h"
+#include "platform/win32/desktop/Win32WallpaperApply.h"
 #include "platform/win32/desktop/Win32WallpaperFile.h"
+#include "platform/win32/system/Win32Api.h"
+#include "platform/win32/system/Win32Strings.h"
 #include "render/Error.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 
@@ -113,21 +117,78 @@ struct TListViewStandIn {
   }
 };
 
-TEST(ApplyWallpaper, NotifiesTheIconViewOnce) {
+HWND CreateListViewStandIn() {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = TListViewStandIn::Proc;
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.lpszClassName = "ZorvelListViewStandIn";
-  RegisterClassA(&windowClass);
-  HWND view =
-      CreateWindowA("ZorvelListViewStandIn", "", 0, 0, 0, 1, 1, nullptr, nullptr, windowClass.hInstance, nullptr);
-  ASSERT_NE(view, nullptr);
+  RegisterClassA(&windowClass);  // the second test finds it registered
   TListViewStandIn::Notifications = 0;
+  return CreateWindowA("ZorvelListViewStandIn", "", 0, 0, 0, 1, 1, nullptr, nullptr, windowClass.hInstance, nullptr);
+}
+
+TEST(ApplyWallpaper, NotifiesTheIconViewOnce) {
+  HWND view = CreateListViewStandIn();
+  ASSERT_NE(view, nullptr);
   Win32DesktopServices(view).ApplyWallpaper();
   EXPECT_EQ(TListViewStandIn::Notifications, 1);
   DestroyWindow(view);
 
   EXPECT_NO_THROW(Win32DesktopServices(nullptr).ApplyWallpaper());
+}
+
+// The test program's folder, where the build puts the old shell library.
+std::string TestFolder() {
+  char path[MAX_PATH] = {};
+  const std::string module(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
+  return module.substr(0, module.find_last_of('\\'));
+}
+
+// A class no system registers: creating it fails as a missing Active Desktop would.
+constexpr CLSID kNoSuchClass = {0x5a6f7276, 0x656c, 0x4e6f, {0x41, 0x63, 0x74, 0x69, 0x76, 0x65, 0x44, 0x6b}};
+
+TEST(ApplyWallpaper, OldOrMissingShellUsesSystemParameters) {
+  TComApartment com;
+  HWND view = CreateListViewStandIn();
+  ASSERT_NE(view, nullptr);
+  // Were the Active Desktop taken, the class that does not exist would fail.
+  for (const std::string& library : {TestFolder() + "\\old_shell32.dll", TestFolder() + "\\no_shell32.dll"}) {
+    EXPECT_NO_THROW(ApplyWallpaperThroughShell(view, {library, kNoSuchClass})) << library;
+  }
+  EXPECT_EQ(TListViewStandIn::Notifications, 2);
+  EXPECT_FALSE(LibraryHasActiveDesktop(TestFolder() + "\\old_shell32.dll"));
+  DestroyWindow(view);
+}
+
+TEST(ApplyWallpaper, ShellWithoutVersionStopsTheStep) {
+  HWND view = CreateListViewStandIn();
+  TTempFolder folder;
+  const std::string library = folder.File("shell32.dll");
+  WriteBytes(library, {'M', 'Z'});
+  try {
+    ApplyWallpaperThroughShell(view, {library, SystemShellParts().ActiveDesktop});
+    FAIL() << "no error";
+  } catch (const TError& error) {
+    EXPECT_EQ(std::string(error.what()), "Can't get file version information for " + library);
+  }
+  EXPECT_EQ(TListViewStandIn::Notifications, 0);
+  DestroyWindow(view);
+}
+
+// The system's own words for its COM error, nothing of ours around them; where the
+// system has no words for it (wine has none for this one), its code.
+TEST(ApplyWallpaper, ActiveDesktopThatCannotBeCreatedStopsTheStep) {
+  TComApartment com;
+  HWND view = CreateListViewStandIn();
+  try {
+    ApplyWallpaperThroughShell(view, {SystemShellParts().Library, kNoSuchClass});
+    FAIL() << "no error";
+  } catch (const TError& error) {
+    const std::string system = SystemErrorText(static_cast<DWORD>(REGDB_E_CLASSNOTREG));
+    EXPECT_EQ(std::string(error.what()), system.empty() ? "0x80040154" : system);
+  }
+  EXPECT_EQ(TListViewStandIn::Notifications, 0);
+  DestroyWindow(view);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ struct Painting {
     device.Fill(kBackground);
     device.PaintTextBlocks = textBlocks;
     model = BuildMonthModel({2007, 12, today}, WeekStartCode(style.WeekStart), style.WeeksPerLine);
-    const TTextMeasures measures{70, 10, 12, 8, 12, 6};
+    // Name width, name height, date width and date height all differ, and from the title's.
+    const TTextMeasures measures{70, 10, 13, 9, 11, 6};
     layout = LayoutCalendar(style, measures, model.LineCount, 160, 160);
     PaintCalendar(canvas, style, model, layout, names);
   }
@@ -120,19 +121,36 @@ TEST(CalendarPainter, EachCellTakesItsClassColoursAndFont) {
   }
 }
 
-TEST(CalendarPainter, EmptyCellsAndTheCornerGetFillButNoText) {
-  const TCalendarStyle style = DistinctStyle(orHorizontal);
-  Painting painting(style);
-  const TRect blank = painting.layout.DateCells[0];
-  const TRect trailing = painting.layout.DateCells[41];
-  EXPECT_EQ(painting.Inside(blank), style.Elements[ekJour].BackColor);
-  EXPECT_EQ(painting.Inside(trailing), style.Elements[ekJour].BackColor);
-  ASSERT_TRUE(painting.layout.HasCorner);
-  EXPECT_EQ(painting.Inside(painting.layout.CornerCell), style.Elements[ekSemaine].BackColor);
-  for (const auto& drawn : painting.device.Drawn) {
-    EXPECT_NE(drawn.Cell, blank);
-    EXPECT_NE(drawn.Cell, trailing);
-    EXPECT_NE(drawn.Cell, painting.layout.CornerCell);
+TEST(CalendarPainter, EmptyCellsAndTheCornerGetFillAndFrameButNoText) {
+  for (int orientation : {orHorizontal, orVertical}) {
+    TCalendarStyle style = DistinctStyle(orientation);
+    style.Elements[ekJour].Frame = fkNarrow;
+    style.Elements[ekSemaine].Frame = fkNarrow;
+    Painting painting(style);
+    const TRect blank = painting.layout.DateCells[0];
+    const TRect trailing = painting.layout.DateCells[41];
+    ASSERT_TRUE(painting.layout.HasCorner);
+    const TRect corner = painting.layout.CornerCell;
+    struct Case {
+      const char* name;
+      TRect cell;
+      int kind;
+    };
+    const Case cases[] = {
+        {"leading blank", blank, ekJour}, {"trailing blank", trailing, ekJour}, {"corner", corner, ekSemaine}};
+    for (const auto& c : cases) {
+      const TElementStyle& element = style.Elements[c.kind];
+      EXPECT_EQ(painting.Inside(c.cell), element.BackColor) << c.name << " " << orientation;
+      EXPECT_EQ(painting.device.PixelColor(c.cell.Left, c.cell.Top), element.FrameColor)
+          << c.name << " " << orientation;
+      EXPECT_EQ(painting.device.PixelColor(c.cell.Right - 1, c.cell.Bottom - 1), element.FrameColor)
+          << c.name << " " << orientation;
+    }
+    for (const auto& drawn : painting.device.Drawn) {
+      EXPECT_NE(drawn.Cell, blank);
+      EXPECT_NE(drawn.Cell, trailing);
+      EXPECT_NE(drawn.Cell, corner);
+    }
   }
 }
 
@@ -185,6 +203,61 @@ TEST(CalendarPainter, OverlappingCellsBlendAgainInPaintingOrder) {
   EXPECT_EQ(painting.device.PixelColor(first.Left + 1, first.Top), RGBColor(100, 100, 150));
   // The first date row covers the names' last three rows with its solid fill.
   EXPECT_EQ(painting.device.PixelColor(second.Left + 5, first.Bottom - 1), style.Elements[ekJour].BackColor);
+}
+
+// With gaps of -3 every cell reaches three pixels into its neighbours; solid fills and
+// narrow frames in distinct colours show which of two overlapping cells came later.
+TEST(CalendarPainter, LaterCellsCoverEarlierOnesWhereNegativeGapsOverlap) {
+  struct Probe {
+    const char* what;
+    int x, y;
+    int kind;
+    bool frame;
+  };
+  struct Case {
+    int orientation;
+    TRect corner;
+    std::vector<Probe> probes;
+  };
+  // Horizontal: names at x = 2 + 10p from y 9 to 18, the corner at 72..85, date rows and
+  // week numbers from y 15 + 5r, 8 high. Vertical: the corner at (2, 9, 15, 18), week
+  // numbers from x 12 + 8j, the first weekday row from y 15 to 26.
+  const Case cases[] = {
+      {orHorizontal,
+       {72, 9, 85, 18},
+       {{"corner's left edge over the last name", 72, 12, ekSemaine, true},
+        {"first week number over the corner's bottom edge", 77, 17, ekNoSemaine, false},
+        {"first date row over the names' bottom edge", 5, 17, ekJour, false}}},
+      {orVertical,
+       {2, 9, 15, 18},
+       {{"first week number over the corner's right edge", 14, 13, ekNoSemaine, false},
+        {"first weekday name over the corner's bottom edge", 6, 17, ekSemaine, false},
+        {"first date row over the week number's bottom edge", 17, 17, ekJour, false}}},
+  };
+  for (const auto& c : cases) {
+    TCalendarStyle style = DistinctStyle(c.orientation);
+    style.ColumnGap = -3, style.RowGap = -3;
+    for (auto& element : style.Elements) element.Frame = fkNarrow;
+    Painting painting(style);
+    ASSERT_EQ(painting.layout.CornerCell, c.corner) << "the probes assume this layout";
+    for (const auto& probe : c.probes) {
+      const TElementStyle& element = style.Elements[probe.kind];
+      EXPECT_EQ(painting.device.PixelColor(probe.x, probe.y), probe.frame ? element.FrameColor : element.BackColor)
+          << probe.what;
+    }
+  }
+}
+
+// A position without an anchor rule leaves the title zero rows high: nothing of it shows.
+TEST(CalendarPainter, ZeroHeightTitleLeavesNoPixel) {
+  TCalendarStyle style = DistinctStyle(orHorizontal);
+  style.CalendarPosition = 12;
+  style.Elements[ekMois].Frame = fkNarrow;
+  Painting painting(style, 5, true);
+  ASSERT_EQ(painting.layout.TitleRect.Bottom, 0);
+  int painted = 0;
+  for (int x = 0; x < 160; ++x) painted += painting.device.PixelColor(x, 0) != kBackground;
+  EXPECT_EQ(painted, 0) << "pixels painted on the title's row";
 }
 
 TEST(CalendarPainter, UnknownOrientationPaintsOnlyTheTitle) {

@@ -64,6 +64,24 @@ TEST_F(CanvasFixture, OutlinesAreClippedToTheRaster) {
       (std::vector<std::string>{"........", "........", "........", "########", "########", "........", "........"}));
 }
 
+// GDI draws nothing for a rectangle without width or height, whatever the pen and brush.
+TEST_F(CanvasFixture, RectanglesWithoutWidthOrHeightDrawNothing) {
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  const Case cases[] = {{1, 3, 6, 3}, {2, 1, 2, 5}, {3, 3, 3, 3}, {6, 4, 1, 4}, {-2, 0, 20, 0}};
+  const std::vector<std::string> untouched(7, "........");
+  for (const auto& c : cases) {
+    for (int width : {1, 2}) {
+      for (TBrushStyle brush : {TBrushStyle::bsClear, TBrushStyle::bsSolid}) {
+        device.Fill(clBlack);
+        EXPECT_EQ(Draw(width, brush, c.x1, c.y1, c.x2, c.y2), untouched)
+            << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " pen " << width;
+      }
+    }
+  }
+}
+
 TEST_F(CanvasFixture, PenAndBrushColoursMayBeSystemColours) {
   canvas.Pen = {clWindow, 1};
   canvas.BrushStyle = TBrushStyle::bsSolid;

@@ -163,63 +163,77 @@ TEST(Layout, HugeTypedGapsWrapLikeThirtyTwoBitIntegers) {
   EXPECT_EQ(layout.DateCells[0].Top, wrap(22 + 2000000000LL + 27 + 2000000000LL));
 }
 
+// Every size differs from every other, and the gaps from each other, so a formula that
+// takes the name height for the date width (or one gap for the other) shows: NW 33,
+// NH 25, DW 29, DH 18, title 120 x 22, gx 2, gy 3.
+TTextMeasures VerticalMeasures() { return {120, 22, 33, 25, 29, 18}; }
+
 TCalendarStyle VerticalStyle() {
   TCalendarStyle style = ExampleStyle();
   style.Orientation = orVertical;
   style.CalendarPosition = pcTopLeft;
   style.MarginLeft = 10, style.MarginTop = 20;
+  style.ColumnGap = 2, style.RowGap = 3;
   return style;
 }
 
 TEST(Layout, VerticalWeeksAreColumns) {
-  const TCalendarLayout layout = LayoutCalendar(VerticalStyle(), ExampleMeasures(), 5, 1024, 768);
-  EXPECT_EQ(layout.NameCellHeight, 27);
-  EXPECT_EQ(layout.CalendarWidth, 30 + 5 * 28);
+  const TCalendarLayout layout = LayoutCalendar(VerticalStyle(), VerticalMeasures(), 5, 1024, 768);
+  EXPECT_EQ(layout.CellWidth, 33);
+  EXPECT_EQ(layout.NameCellHeight, 25);
+  EXPECT_EQ(layout.CalendarWidth, 33 + 5 * 31);
   EXPECT_EQ(layout.CalendarHeight, 22 + 7 * 28);
-  EXPECT_EQ(layout.TitleRect, (TRect{10, 20, 180, 42}));
+  EXPECT_EQ(layout.TitleRect, (TRect{10, 20, 198, 42}));
   ASSERT_EQ(layout.DayNameCells.size(), 7u);
-  EXPECT_EQ(layout.DayNameCells[0], (TRect{10, 43, 40, 70}));
-  EXPECT_EQ(layout.DayNameCells[6], (TRect{10, 43 + 6 * 28, 40, 70 + 6 * 28}));
+  EXPECT_EQ(layout.DayNameCells[0], (TRect{10, 45, 43, 70}));
+  EXPECT_EQ(layout.DayNameCells[6], (TRect{10, 45 + 6 * 28, 43, 70 + 6 * 28}));
   // Cell 15 is week column 2, weekday row 1; date columns are only DW wide.
-  EXPECT_EQ(layout.DateCells[15], (TRect{41 + 2 * 28, 71, 41 + 2 * 28 + 27, 98}));
+  ASSERT_EQ(layout.DateCells.size(), 35u);
+  EXPECT_EQ(layout.DateCells[15], (TRect{45 + 2 * 31, 73, 45 + 2 * 31 + 29, 98}));
+  // The last week column ends at the calendar's right edge.
+  EXPECT_EQ(layout.DateCells[34], (TRect{169, 213, 198, 238}));
   EXPECT_FALSE(layout.HasCorner);
 }
 
 TEST(Layout, VerticalWeekNumberBandAndTallerFirstRow) {
   TCalendarStyle style = VerticalStyle();
   style.ShowWeekNumbers = true;
-  const TCalendarLayout layout = LayoutCalendar(style, ExampleMeasures(), 5, 1024, 768);
-  EXPECT_EQ(layout.CalendarHeight, 22 + 7 * 28 + 27 + 1 + 2);
+  const TCalendarLayout layout = LayoutCalendar(style, VerticalMeasures(), 5, 1024, 768);
+  EXPECT_EQ(layout.CalendarWidth, 33 + 5 * 31);
+  EXPECT_EQ(layout.CalendarHeight, 22 + 7 * 28 + 25 + 3 + 2);
   ASSERT_TRUE(layout.HasCorner);
-  EXPECT_EQ(layout.CornerCell, (TRect{10, 43, 40, 70}));
+  EXPECT_EQ(layout.CornerCell, (TRect{10, 45, 43, 70}));
   ASSERT_EQ(layout.WeekNumberCells.size(), 5u);
-  EXPECT_EQ(layout.WeekNumberCells[0], (TRect{41, 43, 68, 70}));
-  EXPECT_EQ(layout.WeekNumberCells[4], (TRect{41 + 4 * 28, 43, 41 + 4 * 28 + 27, 70}));
-  EXPECT_EQ(layout.DayNameCells[0], (TRect{10, 71, 40, 100}));
-  EXPECT_EQ(layout.DayNameCells[1], (TRect{10, 101, 40, 128}));
-  EXPECT_EQ(layout.DayNameCells[6], (TRect{10, 241, 40, 268}));
-  EXPECT_EQ(layout.DateCells[7], (TRect{69, 71, 96, 100}));
+  EXPECT_EQ(layout.WeekNumberCells[0], (TRect{45, 45, 74, 70}));
+  EXPECT_EQ(layout.WeekNumberCells[4], (TRect{45 + 4 * 31, 45, 45 + 4 * 31 + 29, 70}));
+  EXPECT_EQ(layout.DayNameCells[0], (TRect{10, 73, 43, 100}));
+  EXPECT_EQ(layout.DayNameCells[1], (TRect{10, 103, 43, 128}));
+  EXPECT_EQ(layout.DayNameCells[6], (TRect{10, 243, 43, 268}));
+  EXPECT_EQ(layout.DateCells[7], (TRect{76, 73, 105, 100}));
+  EXPECT_EQ(layout.DateCells[34], (TRect{169, 243, 198, 268}));
 }
 
 TEST(Layout, VerticalTallDatesOutgrowTheCountedHeight) {
   TCalendarStyle style = VerticalStyle();
   style.ShowWeekNumbers = true;
-  TTextMeasures measures = ExampleMeasures();
-  measures.DateHeight = 30;  // above NH 27
+  TTextMeasures measures = VerticalMeasures();
+  measures.DateHeight = 30;  // above NH 25
   const TCalendarLayout layout = LayoutCalendar(style, measures, 5, 1024, 768);
   EXPECT_EQ(layout.NameCellHeight, 30);
-  EXPECT_EQ(layout.DayNameCells[6].Bottom - layout.AnchorY, layout.CalendarHeight + 3);
+  EXPECT_EQ(layout.CalendarHeight, 22 + 7 * 33 + 25 + 3 + 2);
+  EXPECT_EQ(layout.DayNameCells[6].Bottom - layout.AnchorY, layout.CalendarHeight + 5);
 }
 
 TEST(Layout, VerticalTwoWeeksCountTheBandWithoutLayingIt) {
   TCalendarStyle style = VerticalStyle();
   style.ShowWeekNumbers = true;
   style.WeeksPerLine = 2;
-  const TCalendarLayout layout = LayoutCalendar(style, ExampleMeasures(), 3, 1024, 768);
-  EXPECT_EQ(layout.CalendarHeight, 22 + 14 * 28 + 27 + 1 + 2);
+  const TCalendarLayout layout = LayoutCalendar(style, VerticalMeasures(), 3, 1024, 768);
+  EXPECT_EQ(layout.CalendarWidth, 33 + 3 * 31);
+  EXPECT_EQ(layout.CalendarHeight, 22 + 14 * 28 + 25 + 3 + 2);
   EXPECT_FALSE(layout.HasCorner);
   EXPECT_TRUE(layout.WeekNumberCells.empty());
-  EXPECT_EQ(layout.DayNameCells[0], (TRect{10, 43, 40, 70}));
+  EXPECT_EQ(layout.DayNameCells[0], (TRect{10, 45, 43, 70}));
   EXPECT_EQ(layout.DateCells.size(), 42u);
 }
 
@@ -227,13 +241,13 @@ TEST(Layout, UnknownOrientationLaysOnlyTheTitle) {
   TCalendarStyle style = VerticalStyle();
   style.Orientation = 2;
   style.ShowWeekNumbers = true;
-  TTextMeasures measures = ExampleMeasures();
+  TTextMeasures measures = VerticalMeasures();
   measures.DateHeight = 30;  // ignored: U stays NH
   const TCalendarLayout layout = LayoutCalendar(style, measures, 5, 1024, 768);
   EXPECT_EQ(layout.Grid, TGridKind::None);
-  EXPECT_EQ(layout.CalendarWidth, 30 + 5 * 28);
-  EXPECT_EQ(layout.CalendarHeight, 22 + 7 * 28 + 27 + 1 + 2);
-  EXPECT_EQ(layout.TitleRect, (TRect{10, 20, 180, 42}));
+  EXPECT_EQ(layout.CalendarWidth, 33 + 5 * 31);
+  EXPECT_EQ(layout.CalendarHeight, 22 + 7 * 28 + 25 + 3 + 2);
+  EXPECT_EQ(layout.TitleRect, (TRect{10, 20, 198, 42}));
   EXPECT_TRUE(layout.DayNameCells.empty());
   EXPECT_TRUE(layout.DateCells.empty());
   EXPECT_FALSE(layout.HasCorner);

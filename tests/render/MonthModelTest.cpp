@@ -42,10 +42,12 @@ TEST(Calendar, IsoWeekNumbersAcrossYearEnds) {
     TDate date;
     int week;
   };
+  // 1992, 2014 and 2025 start on a Wednesday: only the leap year of them has 53 weeks.
   const Case cases[] = {
       {{2007, 12, 31}, 1},  {{2008, 12, 29}, 1}, {{2005, 1, 2}, 53},   {{2004, 12, 31}, 53}, {{2010, 1, 3}, 53},
       {{2010, 1, 4}, 1},    {{2021, 1, 3}, 53},  {{2020, 12, 31}, 53}, {{2023, 1, 1}, 52},   {{2026, 6, 15}, 25},
-      {{2015, 12, 31}, 53}, {{2016, 1, 1}, 53},  {{2019, 12, 30}, 1},
+      {{2015, 12, 31}, 53}, {{2016, 1, 1}, 53},  {{2019, 12, 30}, 1},  {{1992, 12, 31}, 53}, {{2014, 12, 29}, 1},
+      {{2014, 12, 28}, 52}, {{2025, 12, 31}, 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsoWeekNumber(c.date), c.week) << c.date.Year << "-" << c.date.Month << "-" << c.date.Day;
@@ -105,6 +107,25 @@ TEST(MonthModel, January2010WeeksFromSundayRepeatTheLastNumber) {
   EXPECT_EQ(model.LeadingBlanks, 5);
   EXPECT_EQ(model.LineCount, 6);
   EXPECT_THAT(WeekNumbers(model), ::testing::ElementsAre(53, 1, 2, 3, 4, 4));
+}
+
+// The last line's number comes from the month's last day, which can lie in the ISO week
+// after the one of the line's first day (weeks from Sunday) or in the next year's week 1.
+TEST(MonthModel, LineWeekNumbersAcrossWeekAndYearBoundaries) {
+  struct Case {
+    TDate date;
+    int weekStart;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {
+      {{2026, 9, 1}, kSundayStart, {36, 37, 38, 39, 40}},   // last line Sunday 27 .. Wednesday 30
+      {{2014, 12, 1}, kSundayStart, {49, 50, 51, 52, 1}},   // Sunday 28 .. Wednesday 31 of a 52-week year
+      {{2020, 12, 1}, kSundayStart, {49, 50, 51, 52, 53}},  // Sunday 27 .. Thursday 31 of a 53-week year
+      {{2025, 12, 1}, kMondayStart, {49, 50, 51, 52, 1}},   // Monday 29 .. Wednesday 31
+  };
+  for (const auto& c : cases)
+    EXPECT_THAT(WeekNumbers(BuildMonthModel(c.date, c.weekStart, 1)), ::testing::ElementsAreArray(c.numbers))
+        << c.date.Year << "-" << c.date.Month << " start " << c.weekStart;
 }
 
 TEST(MonthModel, CellsBeforeTheFirstAndAfterTheLastAreEmpty) {

@@ -17,13 +17,13 @@ bool IsFile(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+}  // namespace
+
 std::string ShellLibraryPath() {
   char folder[MAX_PATH] = {};
   const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
   return std::string(folder, length < MAX_PATH ? length : 0) + "\\shell32.dll";
 }
-
-}  // namespace
 
 TFileVersion GetFileVersion(const std::string& path) {
   DWORD handle = 0;
@@ -44,8 +44,9 @@ TFileVersion GetFileVersion(const std::string& path) {
 
 bool VersionHasActiveDesktop(int major, int minor) { return 100 * major + minor >= 471; }
 
-bool ShellHasActiveDesktop() {
-  const std::string path = ShellLibraryPath();
+bool ShellHasActiveDesktop() { return LibraryHasActiveDesktop(ShellLibraryPath()); }
+
+bool LibraryHasActiveDesktop(const std::string& path) {
   if (!IsFile(path)) return false;
   const TFileVersion version = GetFileVersion(path);
   return VersionHasActiveDesktop(version.Major, version.Minor);

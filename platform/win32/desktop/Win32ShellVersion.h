@@ -19,5 +19,9 @@ bool VersionHasActiveDesktop(int major, int minor);
 
 // Looks at shell32.dll in the system folder; false when there is no such file.
 bool ShellHasActiveDesktop();
+// The same for the shell library at `path`.
+bool LibraryHasActiveDesktop(const std::string& path);
+// shell32.dll in the system folder.
+std::string ShellLibraryPath();
 
 }  // namespace zorvel

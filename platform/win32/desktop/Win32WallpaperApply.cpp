@@ -20,12 +20,15 @@ constexpr DWORD kApplyEverything = 0x0F;
 // SPIF_UPDATEINIFILE plus 4; the broadcast flag stays off, the icon view is told below.
 constexpr UINT kWallpaperUpdateFlags = 5;
 
-void ApplyThroughActiveDesktop() {
+// A failure is told in the system's own words for its COM error.
+void ApplyThroughActiveDesktop(const CLSID& activeDesktop) {
   TComPtr<IActiveDesktop> desktop;
-  const HRESULT result =
-      CoCreateInstance(CLSID_ActiveDesktop, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveDesktop, desktop.ReceiveVoid());
-  if (FAILED(result) || !desktop) {
-    throw TError("Cannot create the Active Desktop object. " + ComErrorText(result));
+  HRESULT result =
+      CoCreateInstance(activeDesktop, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveDesktop, desktop.ReceiveVoid());
+  if (SUCCEEDED(result) && !desktop) result = E_NOINTERFACE;
+  if (FAILED(result)) {
+    const std::string text = SystemErrorText(static_cast<DWORD>(result));
+    throw TError(text.empty() ? ComErrorText(result) : text);
   }
   // The shell reads the wallpaper's path from the registry; the status tells nothing we
   // could act on.
@@ -34,9 +37,15 @@ void ApplyThroughActiveDesktop() {
 
 }  // namespace
 
+TShellParts SystemShellParts() { return {ShellLibraryPath(), CLSID_ActiveDesktop}; }
+
 void ApplyWallpaperThroughShell(HWND desktopListView) {
-  if (ShellHasActiveDesktop()) {
-    ApplyThroughActiveDesktop();
+  ApplyWallpaperThroughShell(desktopListView, SystemShellParts());
+}
+
+void ApplyWallpaperThroughShell(HWND desktopListView, const TShellParts& shell) {
+  if (LibraryHasActiveDesktop(shell.Library)) {
+    ApplyThroughActiveDesktop(shell.ActiveDesktop);
   } else {
     SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, nullptr, kWallpaperUpdateFlags);
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/win32/system/Win32Api.h"
 
 namespace zorvel {
@@ -8,5 +10,14 @@ namespace zorvel {
 // one. Needs COM on the calling thread. Throws TError when shell32's version cannot be
 // read or the Active Desktop object cannot be created; nothing is notified then.
 void ApplyWallpaperThroughShell(HWND desktopListView);
+
+// The shell parts the step looks at: shell32.dll of the system folder and the Active
+// Desktop class, unless a test names others.
+struct TShellParts {
+  std::string Library;
+  CLSID ActiveDesktop;
+};
+TShellParts SystemShellParts();
+void ApplyWallpaperThroughShell(HWND desktopListView, const TShellParts& shell);
 
 }  // namespace zorvel

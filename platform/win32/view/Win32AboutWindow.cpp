@@ -2,6 +2,7 @@
 
 #include "platform/win32/graphics/Win32Color.h"
 #include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/view/Win32SpeedButtonView.h"
 #include "render/Error.h"
 #include "ui/ControlTable.h"
 
@@ -61,10 +62,12 @@ void Win32AboutWindow::Create() {
   if (window_ != nullptr) return;
   const TFormSpec& table = AboutFormTable();
   RegisterWindowClass(instance_, &ObjectWindowProc<Win32AboutWindow>);
-  RECT frame{0, 0, table.ClientWidth, table.ClientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-  CreateWindowExW(0, kWindowClass, Utf8ToWide(table.Caption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                  frame.right - frame.left, frame.bottom - frame.top, owner_.Handle, nullptr, instance_, this);
+  // Laid out for the resolution the main window has.
+  scale_ = TDpiScale{WindowDpi(owner_.Handle)};
+  const SIZE frame =
+      FrameSizeForClient(scale_(table.ClientWidth), scale_(table.ClientHeight), kStyle, false, scale_.Dpi);
+  CreateWindowExW(0, kWindowClass, Utf8ToWide(table.Caption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
+                  frame.cy, owner_.Handle, nullptr, instance_, this);
   if (window_ == nullptr) throw TError("Error creating window");
   CreateControls();
 }
@@ -72,16 +75,30 @@ void Win32AboutWindow::Create() {
 void Win32AboutWindow::CreateControls() {
   const TControlSpec& memo = AboutControl("Memo1");
   // No ES_AUTOHSCROLL and no scroll bars: long lines wrap at the box's width.
-  memo_ = CreateChild(window_, L"EDIT", MemoText(), ES_MULTILINE | ES_READONLY | ES_LEFT, memo.Place, 0, instance_);
-  memoFont_ = std::make_unique<TGdiFont>(*memo.Font);
+  memo_ = CreateChild(window_, L"EDIT", MemoText(), ES_MULTILINE | ES_READONLY | ES_LEFT, scale_.Place(memo.Place), 0,
+                      instance_);
+  memoFont_ = std::make_unique<TGdiFont>(scale_.Font(*memo.Font));
   SendMessageW(memo_, WM_SETFONT, reinterpret_cast<WPARAM>(memoFont_->Handle()), FALSE);
   memoBrush_ = CreateSolidBrush(ColorRefOf(*memo.Color));
 
   const TControlSpec& exit = AboutControl("BitBtn1");
-  exitButton_ =
-      CreateChild(window_, L"BUTTON", Utf8ToWide(exit.Caption), BS_PUSHBUTTON, exit.Place, kExitButtonId, instance_);
-  buttonFont_ = std::make_unique<TGdiFont>(*exit.Font);
+  // Drawn here, to show its small picture beside the caption.
+  exitButton_ = CreateChild(window_, L"BUTTON", Utf8ToWide(exit.Caption), BS_OWNERDRAW, scale_.Place(exit.Place),
+                            kExitButtonId, instance_);
+  buttonFont_ = std::make_unique<TGdiFont>(scale_.Font(*exit.Font));
+  exitPicture_ = std::make_unique<Win32ResourcePicture>(instance_, exit.Picture);
   SendMessageW(exitButton_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_->Handle()), FALSE);
+}
+
+void Win32AboutWindow::DrawExitButton(const DRAWITEMSTRUCT& item) const {
+  const TControlSpec& exit = AboutControl("BitBtn1");
+  PaintPushButton(item.hDC, item.rcItem, {exit.Caption, buttonFont_->Handle(), exit.Font->Color, *exitPicture_, scale_},
+                  (item.itemState & ODS_SELECTED) != 0);
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus = item.rcItem;
+    InflateRect(&focus, -scale_(4), -scale_(4));
+    DrawFocusRect(item.hDC, &focus);
+  }
 }
 
 void Win32AboutWindow::CentreOverOwner() {
@@ -130,6 +147,10 @@ LRESULT Win32AboutWindow::HandleMessage(HWND window, UINT message, WPARAM wParam
     case WM_COMMAND:
       if (LOWORD(wParam) == kExitButtonId && HIWORD(wParam) == BN_CLICKED) form_.BitBtn1Click();
       return 0;
+    case WM_DRAWITEM:
+      if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem != exitButton_) break;
+      DrawExitButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     case WM_CLOSE:
       // The close box does what "ВЫХОД" does: hide, never destroy.
       form_.BitBtn1Click();

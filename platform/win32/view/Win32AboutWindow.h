@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "platform/win32/system/Win32Api.h"
 #include "platform/win32/graphics/Win32Font.h"
+#include "platform/win32/system/Win32Api.h"
+#include "platform/win32/view/Win32Dpi.h"
 #include "platform/win32/view/Win32OwnerWindow.h"
+#include "platform/win32/view/Win32ResourcePicture.h"
 #include "platform/win32/view/Win32WindowObject.h"
 #include "ui/AboutWindow.h"
 #include "ui/Form2.h"
@@ -33,6 +35,7 @@ class Win32AboutWindow : public IAboutWindow {
   friend LRESULT CALLBACK ObjectWindowProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
+  void DrawExitButton(const DRAWITEMSTRUCT& item) const;
   void CentreOverOwner();
   void RunModalLoop();
 
@@ -45,6 +48,8 @@ class Win32AboutWindow : public IAboutWindow {
   std::unique_ptr<TGdiFont> memoFont_;
   std::unique_ptr<TGdiFont> buttonFont_;
   HBRUSH memoBrush_ = nullptr;
+  std::unique_ptr<Win32ResourcePicture> exitPicture_;
+  TDpiScale scale_;
 };
 
 }  // namespace zorvel

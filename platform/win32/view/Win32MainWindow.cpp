@@ -10,6 +10,7 @@ constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr char kCaption[] = "Зорвель (с изменениями от 21.12.2007)";
 constexpr char kAboutItem[] = "О программе";
 constexpr int kAboutCommand = 1;
+constexpr UINT kDpiChangedMessage = 0x02E0;  // WM_DPICHANGED, newer than some headers
 // Fixed single border: no sizing frame and no maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
@@ -33,14 +34,16 @@ HMENU CreateMainMenu() {
 
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : showCommand_(showCommand) {
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : taskbar_(instance), showCommand_(showCommand) {
   RegisterWindowClass(instance, &ObjectWindowProc<Win32MainWindow>);
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
-  window_ =
-      CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                      frame.right - frame.left, frame.bottom - frame.top, nullptr, CreateMainMenu(), instance, this);
+  window_ = CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                            frame.right - frame.left, frame.bottom - frame.top, taskbar_.Handle(), CreateMainMenu(),
+                            instance, this);
   if (window_ == nullptr) throw TError("Error creating window");
+  taskbar_.Attach(window_, [this] { RestoredFromTaskbar(); });
+  dpi_ = WindowDpi(window_);
   FitClientArea();
 }
 
@@ -48,13 +51,41 @@ Win32MainWindow::~Win32MainWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
+namespace {
+
+bool IsMinimised(int showCommand) {
+  return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMINNOACTIVE ||
+         showCommand == SW_FORCEMINIMIZE;
+}
+
+}  // namespace
+
+// Started minimised, only the task-bar button shows; the window waits for its restore.
 void Win32MainWindow::Show(int showCommand) {
   if (!shown_) CentreOnScreen();
   shown_ = true;
-  ShowWindow(window_, showCommand);
+  const bool minimised = IsMinimised(showCommand);
+  taskbar_.Show(minimised);
+  waitingForRestore_ = minimised;
+  if (!minimised) ShowWindow(window_, showCommand);
 }
 
-void Win32MainWindow::Hide() { ShowWindow(window_, SW_HIDE); }
+// Restored from the task bar: the owned window comes back with its button, and its
+// bounds are set again, as the form expects of a restore.
+void Win32MainWindow::RestoredFromTaskbar() {
+  if (waitingForRestore_) ShowWindow(window_, SW_SHOWNORMAL);
+  waitingForRestore_ = false;
+  RECT bounds{};
+  GetWindowRect(window_, &bounds);
+  SetWindowPos(window_, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  if (IsWindowVisible(window_)) SetForegroundWindow(window_);
+}
+
+void Win32MainWindow::Hide() {
+  ShowWindow(window_, SW_HIDE);
+  taskbar_.Hide();
+}
 
 // The window itself stays until its owner destroys it: the loop ends first, so no
 // message reaches a half-destroyed form.
@@ -67,9 +98,20 @@ void Win32MainWindow::FitClientArea() {
   GetClientRect(window_, &client);
   RECT bounds{};
   GetWindowRect(window_, &bounds);
-  const int width = bounds.right - bounds.left + kClientWidth - client.right;
-  const int height = bounds.bottom - bounds.top + kClientHeight - client.bottom;
+  const TDpiScale scale{dpi_};
+  const int width = bounds.right - bounds.left + scale(kClientWidth) - client.right;
+  const int height = bounds.bottom - bounds.top + scale(kClientHeight) - client.bottom;
   SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The system suggests where the window goes on the new monitor; the controls are laid
+// out again for the resolution and the client area keeps the form's size there.
+void Win32MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (events_.DpiChanged) events_.DpiChanged(dpi);
+  FitClientArea();
 }
 
 void Win32MainWindow::CentreOnScreen() {
@@ -87,9 +129,19 @@ void Win32MainWindow::OnCommand(int id) {
 }
 
 LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (events_.ChildMessage && events_.ChildMessage(message, wParam, lParam, result)) return result;
   switch (message) {
+    case kDpiChangedMessage:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_COMMAND:
       OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_SYSCOMMAND:
+      // Minimised through its button, which hides it along with its owner.
+      if ((wParam & 0xFFF0) != SC_MINIMIZE) break;
+      taskbar_.Minimise();
       return 0;
     case WM_CLOSE:
       if (!events_.Close) break;

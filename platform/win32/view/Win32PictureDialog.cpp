@@ -33,8 +33,10 @@ std::string OpenFileFilter(const std::vector<TFileFilter>& filters) {
   return filter;
 }
 
-Win32PictureDialog::Win32PictureDialog(const TOwnerWindow& owner)
-    : owner_(owner), filter_(OpenFileFilter(PictureFilters())) {}
+Win32PictureDialog::Win32PictureDialog(const TOwnerWindow& owner, IPictureLoader* previewLoader)
+    : owner_(owner), filter_(OpenFileFilter(PictureFilters())) {
+  if (previewLoader != nullptr) preview_ = std::make_unique<Win32PicturePreview>(*previewLoader);
+}
 
 bool Win32PictureDialog::Execute(std::string& fileName) {
   std::string buffer(kFileNameCapacity, '\0');
@@ -47,6 +49,7 @@ bool Win32PictureDialog::Execute(std::string& fileName) {
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(buffer.size());
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+  if (preview_ != nullptr) preview_->Attach(dialog);
   if (!GetOpenFileNameA(&dialog)) return false;
   fileName = buffer.c_str();
   return true;

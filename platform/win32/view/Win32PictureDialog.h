@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/win32/view/Win32OwnerWindow.h"
+#include "platform/win32/view/Win32PicturePreview.h"
 #include "ui/ControlTable.h"
 #include "ui/Dialogs.h"
 
@@ -12,15 +13,17 @@ namespace zorvel {
 // more zero at the end.
 std::string OpenFileFilter(const std::vector<TFileFilter>& filters);
 
-// The system's open-file dialog with the picture types of the main window's table.
+// The system's open-file dialog with the picture types of the main window's table, and
+// a pane that previews the selected file when given the loader.
 class Win32PictureDialog : public IOpenPictureDialog {
  public:
-  explicit Win32PictureDialog(const TOwnerWindow& owner);
+  explicit Win32PictureDialog(const TOwnerWindow& owner, IPictureLoader* previewLoader = nullptr);
   bool Execute(std::string& fileName) override;
 
  private:
   const TOwnerWindow& owner_;
   std::string filter_;
+  std::unique_ptr<Win32PicturePreview> preview_;
 };
 
 }  // namespace zorvel

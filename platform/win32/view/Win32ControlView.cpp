@@ -1,0 +1,33 @@
+#include "platform/win32/view/Win32ControlView.h"
+
+#include "render/Error.h"
+
+namespace zorvel {
+
+TFont Win32ControlView::SpecFont() const { return EffectiveFont(MainFormTable(), spec_); }
+
+HWND Win32ControlView::CreateNative(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+                                    const TDpiScale& scale, DWORD exStyle) {
+  const TPlace place = scale.Place(spec_.Place);
+  window_ =
+      CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.Left,
+                      place.Top, place.Width, place.Height, parent, nullptr, context_.Instance, nullptr);
+  if (window_ == nullptr) throw TError("Error creating window");
+  ApplyFont(window_, scale);
+  if (!spec_.Enabled) EnableWindow(window_, FALSE);
+  return window_;
+}
+
+void Win32ControlView::ApplyFont(HWND window, const TDpiScale& scale) {
+  auto font = std::make_unique<TGdiFont>(scale.Font(SpecFont()));
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font->Handle()), TRUE);
+  font_ = std::move(font);
+}
+
+void Win32ControlView::Layout(const TDpiScale& scale) {
+  const TPlace place = scale.Place(spec_.Place);
+  MoveWindow(window_, place.Left, place.Top, place.Width, place.Height, TRUE);
+  ApplyFont(window_, scale);
+}
+
+}  // namespace zorvel

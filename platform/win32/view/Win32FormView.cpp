@@ -1,0 +1,201 @@
+#include "platform/win32/view/Win32FormView.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/view/Win32ChoiceViews.h"
+#include "platform/win32/view/Win32ColorBoxView.h"
+#include "platform/win32/view/Win32ComboBoxView.h"
+#include "platform/win32/view/Win32ImageView.h"
+#include "platform/win32/view/Win32NumberFieldView.h"
+#include "platform/win32/view/Win32PanelView.h"
+#include "platform/win32/view/Win32SpeedButtonView.h"
+#include "platform/win32/view/Win32StaticViews.h"
+#include "ui/Form1Controls.h"
+
+namespace zorvel {
+namespace {
+
+template <class T>
+T* Bound(TForm1& form, const std::string& name) {
+  return dynamic_cast<T*>(FindFormControl(form, name));
+}
+
+template <class T>
+T& Required(TForm1& form, const std::string& name) {
+  if (T* control = Bound<T>(form, name)) return *control;
+  throw std::logic_error("The main window has no control object " + name);
+}
+
+bool Contains(const TPlace& outer, const TPlace& inner) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Left + inner.Width <= outer.Left + outer.Width &&
+         inner.Top + inner.Height <= outer.Top + outer.Height;
+}
+
+bool Overlap(const TPlace& a, const TPlace& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+}
+
+}  // namespace
+
+Win32FormView::Win32FormView(HWND client, TForm1& form, TViewContext context)
+    : client_(client), form_(form), context_(std::move(context)) {}
+
+Win32FormView::~Win32FormView() {
+  if (tooltips_ != nullptr) DestroyWindow(tooltips_);
+}
+
+std::function<void()> Win32FormView::ClickOf(const std::string& name) {
+  if (name == "SpeedButton1") return [this] { form_.SpeedButton1Click(); };
+  if (name == "SpeedButton6") return [this] { form_.SpeedButton6Click(); };
+  if (name == "BitBtn1") return [this] { form_.BitBtn1Click(); };
+  if (auto* button = Bound<TSpeedButton>(form_, name)) return [this, button] { form_.ClickPositionButton(*button); };
+  return {};
+}
+
+// The picture a flat button lies on: the earlier picture of the same parent that holds it.
+Win32PaintedView* Win32FormView::BackdropOf(const TControlSpec& spec) const {
+  for (auto view = views_.rbegin(); view != views_.rend(); ++view) {
+    const TControlSpec& under = (*view)->Spec();
+    if (under.Kind == TControlKind::Image && under.Parent == spec.Parent && Contains(under.Place, spec.Place)) {
+      return dynamic_cast<Win32PaintedView*>(view->get());
+    }
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Win32ControlView> Win32FormView::MakeView(const TControlSpec& spec) {
+  switch (spec.Kind) {
+    case TControlKind::Label:
+      return std::make_unique<Win32LabelView>(context_, spec);
+    case TControlKind::GroupBox:
+      return std::make_unique<Win32GroupBoxView>(context_, spec);
+    case TControlKind::RadioGroup:
+      return std::make_unique<Win32RadioGroupView>(context_, spec, Required<TRadioGroup>(form_, spec.Name));
+    case TControlKind::CheckBox:
+      return std::make_unique<Win32CheckBoxView>(context_, spec, Required<TCheckBox>(form_, spec.Name));
+    case TControlKind::SpinEdit:
+      return std::make_unique<Win32NumberFieldView>(context_, spec, Required<TSpinEdit>(form_, spec.Name));
+    case TControlKind::ComboBox:
+      return std::make_unique<Win32ComboBoxView>(context_, spec, Required<TComboBox>(form_, spec.Name));
+    case TControlKind::Shape:
+      return std::make_unique<Win32ColorBoxView>(context_, spec, form_, Bound<TShape>(form_, spec.Name));
+    case TControlKind::Image:
+      return std::make_unique<Win32ImageView>(context_, spec, form_, Bound<TImage>(form_, spec.Name));
+    case TControlKind::Panel:
+      return std::make_unique<Win32PanelView>(context_, spec, form_, Bound<TPanel>(form_, spec.Name));
+    case TControlKind::SpeedButton:
+    case TControlKind::BitBtn:
+      return std::make_unique<Win32SpeedButtonView>(context_, spec, Bound<TSpeedButton>(form_, spec.Name),
+                                                    ClickOf(spec.Name), spec.Flat ? BackdropOf(spec) : nullptr);
+    default:
+      return nullptr;  // the menu, the dialogs and the timer have no window here
+  }
+}
+
+HWND Win32FormView::ParentOf(const TControlSpec& spec) const {
+  if (spec.Parent.empty()) return client_;
+  const auto parent = byName_.find(spec.Parent);
+  return parent != byName_.end() ? parent->second->ChildParent() : client_;
+}
+
+void Win32FormView::Build(int dpi) {
+  scale_ = TDpiScale{dpi};
+  for (const TControlSpec& spec : MainFormTable().Controls) {
+    if (!HasPlace(spec.Kind)) continue;
+    std::unique_ptr<Win32ControlView> view = MakeView(spec);
+    if (view == nullptr) continue;
+    view->Create(ParentOf(spec), scale_);
+    Win32ControlView* raw = view.get();
+    byName_[spec.Name] = raw;
+    raw->OwnedWindows([&](HWND window) {
+      byWindow_[window] = raw;
+      if (spec.Cursor == TCursorKind::HandPoint) handCursor_.insert(window);
+    });
+    views_.push_back(std::move(view));
+  }
+  StackOverlaps();
+  AddHints();
+}
+
+// A native window made later lies below the earlier ones; the table wants the later
+// sibling on top, so each control that a later sibling overlaps goes under them all.
+void Win32FormView::StackOverlaps() {
+  for (size_t i = views_.size(); i-- > 0;) {
+    const TControlSpec& spec = views_[i]->Spec();
+    for (size_t j = i + 1; j < views_.size(); ++j) {
+      const TControlSpec& later = views_[j]->Spec();
+      if (later.Parent == spec.Parent && Overlap(later.Place, spec.Place)) {
+        SetWindowPos(views_[i]->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
+      }
+    }
+  }
+}
+
+void Win32FormView::AddHints() {
+  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
+                              0, GetAncestor(client_, GA_ROOT), nullptr, context_.Instance, nullptr);
+  if (tooltips_ == nullptr) return;
+  for (const auto& view : views_) {
+    if (view->Spec().Hint.empty()) continue;
+    std::wstring hint = Utf8ToWide(view->Spec().Hint);
+    view->OwnedWindows([&](HWND window) {
+      TTTOOLINFOW tool{};
+      tool.cbSize = sizeof(tool);
+      tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+      tool.hwnd = GetParent(window);
+      tool.uId = reinterpret_cast<UINT_PTR>(window);
+      tool.lpszText = hint.data();
+      SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    });
+  }
+}
+
+void Win32FormView::Layout(int dpi) {
+  scale_ = TDpiScale{dpi};
+  for (const auto& view : views_) view->Layout(scale_);
+}
+
+HWND Win32FormView::Window(const std::string& name) const {
+  const auto view = byName_.find(name);
+  return view != byName_.end() ? view->second->Handle() : nullptr;
+}
+
+Win32ControlView* Win32FormView::ViewOf(HWND window) const {
+  const auto view = byWindow_.find(window);
+  return view != byWindow_.end() ? view->second : nullptr;
+}
+
+bool Win32FormView::ChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND: {
+      Win32ControlView* view = ViewOf(reinterpret_cast<HWND>(lParam));
+      result = 0;
+      return view != nullptr && view->Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    }
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      Win32ControlView* view = ViewOf(header.hwndFrom);
+      result = 0;
+      return view != nullptr && view->Notify(header, result);
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN: {
+      Win32ControlView* view = ViewOf(reinterpret_cast<HWND>(lParam));
+      HBRUSH brush = view != nullptr ? view->ControlColor(reinterpret_cast<HDC>(wParam)) : nullptr;
+      result = reinterpret_cast<LRESULT>(brush);
+      return brush != nullptr;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) != HTCLIENT || !handCursor_.contains(reinterpret_cast<HWND>(wParam))) return false;
+      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+      result = TRUE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zorvel

@@ -1,0 +1,47 @@
+#include "platform/win32/view/Win32ImageView.h"
+
+#include "platform/win32/view/Win32PicturePreview.h"
+
+namespace zorvel {
+
+Win32ImageView::Win32ImageView(const TViewContext& context, const TControlSpec& spec, TForm1& form, TImage* image)
+    : Win32PaintedView(context, spec), form_(form), image_(image), picture_(context.Instance, spec.Picture) {
+  if (image_ != nullptr) image_->Changed.Subscribe([this] { Repaint(); });
+}
+
+bool Win32ImageView::IsPipette() const { return image_ != nullptr && picture_.Loaded(); }
+
+void Win32ImageView::Paint(HDC dc, const RECT& client) {
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  if (!picture_.Loaded()) {
+    PaintUserPicture(dc, client);
+    return;
+  }
+  const RECT dest = spec_.Stretch ? client : CentredIn(client, Scale()(picture_.Width()), Scale()(picture_.Height()));
+  if (IsPipette()) {
+    if (image_->Transparent()) {
+      picture_.DrawWithoutWhite(dc, dest);
+    } else {
+      picture_.DrawOpaque(dc, dest);
+    }
+    return;
+  }
+  picture_.DrawBlended(dc, dest);
+}
+
+void Win32ImageView::PaintUserPicture(HDC dc, const RECT& client) const {
+  IPicture* picture = image_ != nullptr ? image_->Picture() : nullptr;
+  if (picture != nullptr) PaintPictureStretched(dc, client, *picture);
+}
+
+void Win32ImageView::RunPipette(void (TForm1::*handler)(TImage&)) {
+  if (!IsPipette()) return;
+  Run([this, handler] { (form_.*handler)(*image_); });
+}
+
+void Win32ImageView::MouseDown() { RunPipette(&TForm1::PipetteMouseDown); }
+void Win32ImageView::MouseMove() { RunPipette(&TForm1::PipetteMouseMove); }
+void Win32ImageView::MouseUp(bool) { RunPipette(&TForm1::PipetteMouseUp); }
+void Win32ImageView::CaptureLost() { RunPipette(&TForm1::PipetteCaptureLost); }
+
+}  // namespace zorvel
