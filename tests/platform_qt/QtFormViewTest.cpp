@@ -17,18 +17,18 @@ QRadioButton* Item(QWidget* group, int index) { return group->findChildren<QRadi
 QString Text(QWidget* spin) { return static_cast<QAbstractSpinBox*>(spin)->text(); }
 
 TEST_F(QtFormViewTest, EveryControlOfTheTableHasAWidgetAtItsPlace) {
-  for (const TControlSpec& spec : MainFormTable().Controls) {
-    if (!HasPlace(spec.Kind)) continue;
-    QWidget* widget = Widget(spec.Name.c_str());
-    const QPoint expected(spec.Place.Left, spec.Place.Top);
-    EXPECT_EQ(widget->pos(), expected) << spec.Name;
+  for (const TControlSpec& row : MainFormTable().Controls) {
+    if (!HasPlace(row.Kind)) continue;
+    QWidget* widget = Widget(row.Name.c_str());
+    const QPoint expected(row.Place.Left, row.Place.Top);
+    EXPECT_EQ(widget->pos(), expected) << row.Name;
     // Auto-sized labels may grow to their text; everything else keeps its size.
-    if (!spec.AutoSize) {
-      EXPECT_EQ(widget->size(), QSize(spec.Place.Width, spec.Place.Height)) << spec.Name;
+    if (!row.AutoSize) {
+      EXPECT_EQ(widget->size(), QSize(row.Place.Width, row.Place.Height)) << row.Name;
     }
-    EXPECT_EQ(widget->toolTip().toStdString(), spec.Hint) << spec.Name;
-    const bool hand = spec.Cursor == TCursorKind::HandPoint;
-    EXPECT_EQ(widget->cursor().shape() == Qt::PointingHandCursor, hand) << spec.Name;
+    EXPECT_EQ(widget->toolTip().toStdString(), row.Hint) << row.Name;
+    const bool hand = row.Cursor == TCursorKind::HandPoint;
+    EXPECT_EQ(widget->cursor().shape() == Qt::PointingHandCursor, hand) << row.Name;
   }
   EXPECT_EQ(Widget("SpinEdit1")->parentWidget(), Widget("GroupBox1"));
   EXPECT_EQ(Widget("Image1")->parentWidget(), Widget("Panel9"));

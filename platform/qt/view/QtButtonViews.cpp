@@ -12,15 +12,15 @@ namespace {
 
 constexpr int kGlyphAndMargins = 30;
 
-void ShowCaptionAndGlyph(QAbstractButton& button, const TFormSpec& form, const TControlSpec& spec) {
-  const QPixmap glyph = FormPicture(spec.Picture);
+void ShowCaptionAndGlyph(QAbstractButton& button, const TFormSpec& form, const TControlSpec& row) {
+  const QPixmap glyph = FormPicture(row.Picture);
   if (!glyph.isNull()) {
     button.setIcon(QIcon(glyph));
     button.setIconSize(glyph.size());
   }
-  const TFont font = EffectiveFont(form, spec);
-  button.setText(Utf8(spec.Caption));
-  button.setFont(FitFont(TableFont(form, spec), button.text(), spec.Place.Width - glyph.width() - kGlyphAndMargins));
+  const TFont font = EffectiveFont(form, row);
+  button.setText(Utf8(row.Caption));
+  button.setFont(FitFont(TableFont(form, row), button.text(), row.Place.Width - glyph.width() - kGlyphAndMargins));
   SetTextColour(button, font.Color);
 }
 
@@ -39,15 +39,15 @@ void RunOnClick(QAbstractButton& button, const THandlerRunner& run, std::functio
 
 // A pad's button: pressed, it stays down and releases the other of its group. The
 // object decides, so a click on the button already down leaves it down.
-QWidget* MakePositionButton(TViewContext& view, const TControlSpec& spec, TSpeedButton& object) {
-  auto* button = new QToolButton(view.ParentOf(spec));
-  button->setAutoRaise(spec.Flat);
+QWidget* MakePositionButton(TViewContext& view, const TControlSpec& row, TSpeedButton& object) {
+  auto* button = new QToolButton(view.ParentOf(row));
+  button->setAutoRaise(row.Flat);
   button->setCheckable(true);
-  const QPixmap ball = FormPicture(spec.Picture);
+  const QPixmap ball = FormPicture(row.Picture);
   button->setIcon(QIcon(ball));
   button->setIconSize(ball.size());
-  PlaceWidget(*button, spec);
-  ApplyCursorAndHint(*button, spec);
+  PlaceWidget(*button, row);
+  ApplyCursorAndHint(*button, row);
   THandlerRunner run = view.Run;
   TForm1& form = view.Form;
   QObject::connect(button, &QToolButton::clicked, button, [run, &form, &object, button] {
@@ -63,26 +63,26 @@ QWidget* MakePositionButton(TViewContext& view, const TControlSpec& spec, TSpeed
 
 }  // namespace
 
-QWidget* MakeSpeedButton(TViewContext& view, const TControlSpec& spec) {
-  if (auto* object = dynamic_cast<TSpeedButton*>(FindFormControl(view.Form, spec.Name))) {
-    return MakePositionButton(view, spec, *object);
+QWidget* MakeSpeedButton(TViewContext& view, const TControlSpec& row) {
+  if (auto* object = dynamic_cast<TSpeedButton*>(FindFormControl(view.Form, row.Name))) {
+    return MakePositionButton(view, row, *object);
   }
-  auto* button = new QToolButton(view.ParentOf(spec));
+  auto* button = new QToolButton(view.ParentOf(row));
   button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  button->setAutoRaise(spec.Flat);
-  ShowCaptionAndGlyph(*button, view.Table, spec);
-  PlaceWidget(*button, spec);
-  ApplyCursorAndHint(*button, spec);
-  RunOnClick(*button, view.Run, CommandOf(view.Form, spec.Name));
+  button->setAutoRaise(row.Flat);
+  ShowCaptionAndGlyph(*button, view.Table, row);
+  PlaceWidget(*button, row);
+  ApplyCursorAndHint(*button, row);
+  RunOnClick(*button, view.Run, CommandOf(view.Form, row.Name));
   return button;
 }
 
-QWidget* MakeBitBtn(TViewContext& view, const TControlSpec& spec) {
-  auto* button = new QPushButton(view.ParentOf(spec));
-  ShowCaptionAndGlyph(*button, view.Table, spec);
-  PlaceWidget(*button, spec);
-  ApplyCursorAndHint(*button, spec);
-  RunOnClick(*button, view.Run, CommandOf(view.Form, spec.Name));
+QWidget* MakeBitBtn(TViewContext& view, const TControlSpec& row) {
+  auto* button = new QPushButton(view.ParentOf(row));
+  ShowCaptionAndGlyph(*button, view.Table, row);
+  PlaceWidget(*button, row);
+  ApplyCursorAndHint(*button, row);
+  RunOnClick(*button, view.Run, CommandOf(view.Form, row.Name));
   return button;
 }
 

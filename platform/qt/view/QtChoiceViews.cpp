@@ -46,24 +46,24 @@ void ArrangeItems(QGroupBox& group, const std::vector<QRadioButton*>& items) {
 
 }  // namespace
 
-QWidget* MakeRadioGroup(TViewContext& view, const TControlSpec& spec) {
-  TRadioGroup& radio = FormObject<TRadioGroup>(view, spec);
-  auto* group = new QGroupBox(view.ParentOf(spec));
-  const QFont font = TableFont(view.Table, spec);
-  group->setFont(FitFont(font, Utf8(spec.Caption), spec.Place.Width - kGroupTitleMargins));
-  group->setTitle(Utf8(spec.Caption));
-  PlaceWidget(*group, spec);
+QWidget* MakeRadioGroup(TViewContext& view, const TControlSpec& row) {
+  TRadioGroup& radio = FormObject<TRadioGroup>(view, row);
+  auto* group = new QGroupBox(view.ParentOf(row));
+  const QFont font = TableFont(view.Table, row);
+  group->setFont(FitFont(font, Utf8(row.Caption), row.Place.Width - kGroupTitleMargins));
+  group->setTitle(Utf8(row.Caption));
+  PlaceWidget(*group, row);
 
   auto* buttons = new QButtonGroup(group);
   std::vector<QRadioButton*> items;
-  for (size_t i = 0; i < spec.Items.size(); ++i) {
-    auto* item = new QRadioButton(Utf8(spec.Items[i]), group);
-    FitCaption(*item, font, spec.Place.Width - kItemLeft - 2);
+  for (size_t i = 0; i < row.Items.size(); ++i) {
+    auto* item = new QRadioButton(Utf8(row.Items[i]), group);
+    FitCaption(*item, font, row.Place.Width - kItemLeft - 2);
     buttons->addButton(item, static_cast<int>(i));
     items.push_back(item);
   }
   ArrangeItems(*group, items);
-  ApplyCursorAndHint(*group, spec);
+  ApplyCursorAndHint(*group, row);
 
   THandlerRunner run = view.Run;
   QObject::connect(buttons, &QButtonGroup::idClicked, group,
@@ -78,12 +78,12 @@ QWidget* MakeRadioGroup(TViewContext& view, const TControlSpec& spec) {
   return group;
 }
 
-QWidget* MakeCheckBox(TViewContext& view, const TControlSpec& spec) {
-  TCheckBox& check = FormObject<TCheckBox>(view, spec);
-  auto* box = new QCheckBox(Utf8(spec.Caption), view.ParentOf(spec));
-  FitCaption(*box, TableFont(view.Table, spec), spec.Place.Width);
-  PlaceWidget(*box, spec);
-  ApplyCursorAndHint(*box, spec);
+QWidget* MakeCheckBox(TViewContext& view, const TControlSpec& row) {
+  TCheckBox& check = FormObject<TCheckBox>(view, row);
+  auto* box = new QCheckBox(Utf8(row.Caption), view.ParentOf(row));
+  FitCaption(*box, TableFont(view.Table, row), row.Place.Width);
+  PlaceWidget(*box, row);
+  ApplyCursorAndHint(*box, row);
   THandlerRunner run = view.Run;
   QObject::connect(box, &QCheckBox::clicked, box, [run, &check, box](bool checked) {
     run([&check, checked] { check.SetChecked(checked); });

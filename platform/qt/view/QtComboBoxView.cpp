@@ -19,19 +19,19 @@ void ShowSelection(QComboBox& widget, const TComboBox& combo) {
 
 }  // namespace
 
-QWidget* MakeComboBox(TViewContext& view, const TControlSpec& spec) {
-  TComboBox& combo = FormObject<TComboBox>(view, spec);
-  auto* widget = new QComboBox(view.ParentOf(spec));
-  widget->setEditable(spec.Editable);
+QWidget* MakeComboBox(TViewContext& view, const TControlSpec& row) {
+  TComboBox& combo = FormObject<TComboBox>(view, row);
+  auto* widget = new QComboBox(view.ParentOf(row));
+  widget->setEditable(row.Editable);
   // Typed text is only text: it never becomes an item, nor completes to one.
   widget->setInsertPolicy(QComboBox::NoInsert);
-  if (spec.Editable) widget->setCompleter(nullptr);
-  for (const std::string& item : spec.Items) widget->addItem(Utf8(item));
-  widget->setFont(TableFont(view.Table, spec));
-  PlaceWidget(*widget, spec);
-  ApplyCursorAndHint(*widget, spec);
+  if (row.Editable) widget->setCompleter(nullptr);
+  for (const std::string& item : row.Items) widget->addItem(Utf8(item));
+  widget->setFont(TableFont(view.Table, row));
+  PlaceWidget(*widget, row);
+  ApplyCursorAndHint(*widget, row);
   widget->setCurrentIndex(-1);
-  widget->setEditText(Utf8(spec.Caption));
+  widget->setEditText(Utf8(row.Caption));
 
   THandlerRunner run = view.Run;
   QObject::connect(widget, &QComboBox::activated, widget,

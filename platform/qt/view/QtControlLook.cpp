@@ -18,9 +18,9 @@ constexpr int kSmallestPixelSize = 7;
 // Hinted glyphs may end a pixel or two past their measured advance.
 constexpr int kGapToNeighbour = 5;
 
-int ParentWidth(const TFormSpec& form, const TControlSpec& spec) {
-  if (spec.Parent.empty()) return form.ClientWidth;
-  const TControlSpec* parent = FindControl(form, spec.Parent);
+int ParentWidth(const TFormSpec& form, const TControlSpec& row) {
+  if (row.Parent.empty()) return form.ClientWidth;
+  const TControlSpec* parent = FindControl(form, row.Parent);
   return parent ? parent->Place.Width : form.ClientWidth;
 }
 
@@ -32,13 +32,13 @@ bool SideBySide(const TPlace& a, const TPlace& b) {
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-void PlaceWidget(QWidget& widget, const TControlSpec& spec) {
-  widget.setGeometry(spec.Place.Left, spec.Place.Top, spec.Place.Width, spec.Place.Height);
+void PlaceWidget(QWidget& widget, const TControlSpec& row) {
+  widget.setGeometry(row.Place.Left, row.Place.Top, row.Place.Width, row.Place.Height);
 }
 
-void ApplyCursorAndHint(QWidget& widget, const TControlSpec& spec) {
-  if (spec.Cursor == TCursorKind::HandPoint) widget.setCursor(Qt::PointingHandCursor);
-  if (!spec.Hint.empty()) widget.setToolTip(Utf8(spec.Hint));
+void ApplyCursorAndHint(QWidget& widget, const TControlSpec& row) {
+  if (row.Cursor == TCursorKind::HandPoint) widget.setCursor(Qt::PointingHandCursor);
+  if (!row.Hint.empty()) widget.setToolTip(Utf8(row.Hint));
 }
 
 void SetTextColour(QWidget& widget, TColor colour) {
@@ -51,7 +51,7 @@ void SetTextColour(QWidget& widget, TColor colour) {
   widget.setPalette(palette);
 }
 
-QFont TableFont(const TFormSpec& form, const TControlSpec& spec) { return ToQFont(EffectiveFont(form, spec), nullptr); }
+QFont TableFont(const TFormSpec& form, const TControlSpec& row) { return ToQFont(EffectiveFont(form, row), nullptr); }
 
 QFont FitFont(QFont font, const QString& text, int room) {
   while (font.pixelSize() > kSmallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > room) {
@@ -60,13 +60,13 @@ QFont FitFont(QFont font, const QString& text, int room) {
   return font;
 }
 
-int RoomToTheRight(const TFormSpec& form, const TControlSpec& spec) {
-  int right = ParentWidth(form, spec);
+int RoomToTheRight(const TFormSpec& form, const TControlSpec& row) {
+  int right = ParentWidth(form, row);
   for (const TControlSpec& other : form.Controls) {
-    if (&other == &spec || other.Parent != spec.Parent || !HasPlace(other.Kind)) continue;
-    if (SideBySide(spec.Place, other.Place)) right = std::min(right, other.Place.Left);
+    if (&other == &row || other.Parent != row.Parent || !HasPlace(other.Kind)) continue;
+    if (SideBySide(row.Place, other.Place)) right = std::min(right, other.Place.Left);
   }
-  return std::max(spec.Place.Width, right - spec.Place.Left - kGapToNeighbour);
+  return std::max(row.Place.Width, right - row.Place.Left - kGapToNeighbour);
 }
 
 namespace {

@@ -40,20 +40,20 @@ TMaker MakerOf(TControlKind kind) {
 
 }  // namespace
 
-QWidget* TViewContext::ParentOf(const TControlSpec& spec) const {
-  if (spec.Parent.empty()) return Client;
-  auto found = Widgets.find(spec.Parent);
+QWidget* TViewContext::ParentOf(const TControlSpec& row) const {
+  if (row.Parent.empty()) return Client;
+  auto found = Widgets.find(row.Parent);
   return found != Widgets.end() ? found->second : Client;
 }
 
 void BuildMainFormView(QWidget& client, TForm1& form, THandlerRunner run) {
   TViewContext view{form, MainFormTable(), std::move(run), &client, {}};
-  for (const TControlSpec& spec : view.Table.Controls) {
-    TMaker make = MakerOf(spec.Kind);
+  for (const TControlSpec& row : view.Table.Controls) {
+    TMaker make = MakerOf(row.Kind);
     if (!make) continue;
-    QWidget* widget = make(view, spec);
-    widget->setObjectName(Utf8(spec.Name));
-    view.Widgets.emplace(spec.Name, widget);
+    QWidget* widget = make(view, row);
+    widget->setObjectName(Utf8(row.Name));
+    view.Widgets.emplace(row.Name, widget);
   }
 }
 

@@ -51,20 +51,20 @@ bool IsEyedropper(TForm1& form, const TImage& image) {
 
 }  // namespace
 
-QWidget* MakeImage(TViewContext& view, const TControlSpec& spec) {
-  auto* image = dynamic_cast<TImage*>(FindFormControl(view.Form, spec.Name));
+QWidget* MakeImage(TViewContext& view, const TControlSpec& row) {
+  auto* image = dynamic_cast<TImage*>(FindFormControl(view.Form, row.Name));
   QWidget* widget = nullptr;
   if (image && !IsEyedropper(view.Form, *image)) {
-    auto* preview = new QtPreviewWidget(*image, view.ParentOf(spec));
+    auto* preview = new QtPreviewWidget(*image, view.ParentOf(row));
     KeepInStep<QtPreviewWidget>(*image, preview, [](QtPreviewWidget& w) { w.PictureChanged(); });
     widget = preview;
   } else {
-    auto* picture = new QtPictureWidget(spec, view.ParentOf(spec));
+    auto* picture = new QtPictureWidget(row, view.ParentOf(row));
     if (image) BindEyedropper(view, *image, *picture);
     widget = picture;
   }
-  PlaceWidget(*widget, spec);
-  ApplyCursorAndHint(*widget, spec);
+  PlaceWidget(*widget, row);
+  ApplyCursorAndHint(*widget, row);
   return widget;
 }
 

@@ -31,7 +31,7 @@ void DrawBevel(QPainter& painter, QRect& area, TBevelCut cut, int width, const Q
 
 class QtPanelWidget : public QWidget {
  public:
-  QtPanelWidget(const TControlSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec) {}
+  QtPanelWidget(const TControlSpec& row, QWidget* parent) : QWidget(parent), row_(row) {}
 
   void SetCaptionFont(const QFont& font, const QColor& colour) {
     font_ = font;
@@ -44,13 +44,13 @@ class QtPanelWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     QRect area = rect();
-    DrawBevel(painter, area, spec_.BevelOuter, spec_.BevelWidth, palette());
-    DrawBevel(painter, area, spec_.BevelInner, spec_.BevelWidth, palette());
-    if (spec_.Caption.empty()) return;
+    DrawBevel(painter, area, row_.BevelOuter, row_.BevelWidth, palette());
+    DrawBevel(painter, area, row_.BevelInner, row_.BevelWidth, palette());
+    if (row_.Caption.empty()) return;
     painter.setFont(font_);
     painter.setPen(colour_);
-    const int align = spec_.Alignment == TTextAlign::Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-    painter.drawText(area, align, Utf8(spec_.Caption));
+    const int align = row_.Alignment == TTextAlign::Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    painter.drawText(area, align, Utf8(row_.Caption));
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (!Pressed) {
@@ -62,28 +62,28 @@ class QtPanelWidget : public QWidget {
   }
 
  private:
-  const TControlSpec& spec_;
+  const TControlSpec& row_;
   QFont font_;
   QColor colour_;
 };
 
 }  // namespace
 
-QWidget* MakePanel(TViewContext& view, const TControlSpec& spec) {
-  auto* panel = new QtPanelWidget(spec, view.ParentOf(spec));
-  PlaceWidget(*panel, spec);
-  ApplyCursorAndHint(*panel, spec);
-  const TFont tableFont = EffectiveFont(view.Table, spec);
+QWidget* MakePanel(TViewContext& view, const TControlSpec& row) {
+  auto* panel = new QtPanelWidget(row, view.ParentOf(row));
+  PlaceWidget(*panel, row);
+  ApplyCursorAndHint(*panel, row);
+  const TFont tableFont = EffectiveFont(view.Table, row);
   panel->SetCaptionFont(ToQFont(tableFont, nullptr), ToQColor(tableFont.Color));
-  auto* object = dynamic_cast<TPanel*>(FindFormControl(view.Form, spec.Name));
+  auto* object = dynamic_cast<TPanel*>(FindFormControl(view.Form, row.Name));
   if (!object) return panel;
 
   THandlerRunner run = view.Run;
   TForm1& form = view.Form;
   panel->Pressed = [run, &form, object] { run([&form, object] { form.FontPanelMouseDown(*object); }); };
   // The caption stays inside the panel whatever face and size are chosen.
-  const int room = spec.Place.Width - 2 * (spec.BevelWidth + 2);
-  KeepInStep<QtPanelWidget>(*object, panel, [object, room, caption = Utf8(spec.Caption)](QtPanelWidget& w) {
+  const int room = row.Place.Width - 2 * (row.BevelWidth + 2);
+  KeepInStep<QtPanelWidget>(*object, panel, [object, room, caption = Utf8(row.Caption)](QtPanelWidget& w) {
     w.SetCaptionFont(FitFont(ToQFont(object->Font(), nullptr), caption, room), ToQColor(object->Font().Color));
   });
   return panel;

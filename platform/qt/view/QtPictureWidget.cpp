@@ -21,12 +21,12 @@ QPixmap WithoutGround(const QPixmap& picture) {
 
 }  // namespace
 
-QtPictureWidget::QtPictureWidget(const TControlSpec& spec, QWidget* parent)
+QtPictureWidget::QtPictureWidget(const TControlSpec& row, QWidget* parent)
     : QWidget(parent),
-      spec_(spec),
-      picture_(FormPicture(spec.Picture)),
+      row_(row),
+      picture_(FormPicture(row.Picture)),
       seeThrough_(WithoutGround(picture_)),
-      transparent_(spec.Transparent) {}
+      transparent_(row.Transparent) {}
 
 void QtPictureWidget::SetTransparent(bool transparent) {
   if (transparent_ == transparent) return;
@@ -38,13 +38,13 @@ void QtPictureWidget::paintEvent(QPaintEvent*) {
   const QPixmap& shown = transparent_ ? seeThrough_ : picture_;
   if (shown.isNull()) return;
   QPainter painter(this);
-  if (spec_.Stretch) {
+  if (row_.Stretch) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), shown);
     return;
   }
   QRect at(QPoint(0, 0), shown.size());
-  if (spec_.Center) at.moveCenter(rect().center());
+  if (row_.Center) at.moveCenter(rect().center());
   painter.drawPixmap(at, shown);
 }
 

@@ -12,7 +12,7 @@ namespace zorvel {
 // as the eyedroppers' white ground does at rest.
 class QtPictureWidget : public QWidget {
  public:
-  QtPictureWidget(const TControlSpec& spec, QWidget* parent);
+  QtPictureWidget(const TControlSpec& row, QWidget* parent);
 
   void SetTransparent(bool transparent);
 
@@ -30,7 +30,7 @@ class QtPictureWidget : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  const TControlSpec& spec_;
+  const TControlSpec& row_;
   QPixmap picture_;
   QPixmap seeThrough_;
   bool transparent_;

@@ -43,12 +43,12 @@ class QtShapeWidget : public QWidget {
 
 }  // namespace
 
-QWidget* MakeShape(TViewContext& view, const TControlSpec& spec) {
-  auto* shape = new QtShapeWidget(spec.BrushColor, spec.Pen, view.ParentOf(spec));
-  PlaceWidget(*shape, spec);
-  ApplyCursorAndHint(*shape, spec);
+QWidget* MakeShape(TViewContext& view, const TControlSpec& row) {
+  auto* shape = new QtShapeWidget(row.BrushColor, row.Pen, view.ParentOf(row));
+  PlaceWidget(*shape, row);
+  ApplyCursorAndHint(*shape, row);
   // Shadows have no object: only the colour boxes carry a setting.
-  auto* box = dynamic_cast<TShape*>(FindFormControl(view.Form, spec.Name));
+  auto* box = dynamic_cast<TShape*>(FindFormControl(view.Form, row.Name));
   if (!box) return shape;
   THandlerRunner run = view.Run;
   TForm1& form = view.Form;

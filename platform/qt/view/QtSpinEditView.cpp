@@ -72,12 +72,12 @@ void QtSpinEdit::focusOutEvent(QFocusEvent* event) {
   ShowObject();
 }
 
-QWidget* MakeSpinEdit(TViewContext& view, const TControlSpec& spec) {
-  TSpinEdit& edit = FormObject<TSpinEdit>(view, spec);
-  auto* widget = new QtSpinEdit(edit, view.Run, view.ParentOf(spec));
-  widget->setFont(TableFont(view.Table, spec));
-  PlaceWidget(*widget, spec);
-  ApplyCursorAndHint(*widget, spec);
+QWidget* MakeSpinEdit(TViewContext& view, const TControlSpec& row) {
+  TSpinEdit& edit = FormObject<TSpinEdit>(view, row);
+  auto* widget = new QtSpinEdit(edit, view.Run, view.ParentOf(row));
+  widget->setFont(TableFont(view.Table, row));
+  PlaceWidget(*widget, row);
+  ApplyCursorAndHint(*widget, row);
   KeepInStep<QtSpinEdit>(edit, widget, [&edit](QtSpinEdit& w) {
     w.ShowObject();
     w.setEnabled(edit.Enabled());

@@ -15,27 +15,27 @@ constexpr int kGroupTitleMargins = 16;
 
 }  // namespace
 
-QWidget* MakeLabel(TViewContext& view, const TControlSpec& spec) {
-  auto* label = new QLabel(Utf8(spec.Caption), view.ParentOf(spec));
-  const int room = spec.AutoSize ? RoomToTheRight(view.Table, spec) : spec.Place.Width;
-  const TFont font = EffectiveFont(view.Table, spec);
-  label->setFont(FitFont(TableFont(view.Table, spec), label->text(), room));
+QWidget* MakeLabel(TViewContext& view, const TControlSpec& row) {
+  auto* label = new QLabel(Utf8(row.Caption), view.ParentOf(row));
+  const int room = row.AutoSize ? RoomToTheRight(view.Table, row) : row.Place.Width;
+  const TFont font = EffectiveFont(view.Table, row);
+  label->setFont(FitFont(TableFont(view.Table, row), label->text(), room));
   SetTextColour(*label, font.Color);
-  PlaceWidget(*label, spec);
-  if (spec.AutoSize) label->resize(std::max(spec.Place.Width, label->sizeHint().width()), spec.Place.Height);
-  label->setAlignment(spec.Alignment == TTextAlign::Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  ApplyCursorAndHint(*label, spec);
+  PlaceWidget(*label, row);
+  if (row.AutoSize) label->resize(std::max(row.Place.Width, label->sizeHint().width()), row.Place.Height);
+  label->setAlignment(row.Alignment == TTextAlign::Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  ApplyCursorAndHint(*label, row);
   return label;
 }
 
-QWidget* MakeGroupBox(TViewContext& view, const TControlSpec& spec) {
-  auto* group = new QGroupBox(view.ParentOf(spec));
-  QFont font = TableFont(view.Table, spec);
+QWidget* MakeGroupBox(TViewContext& view, const TControlSpec& row) {
+  auto* group = new QGroupBox(view.ParentOf(row));
+  QFont font = TableFont(view.Table, row);
   // The title is drawn in the box's own font; its children get the table's font each.
-  group->setFont(FitFont(font, Utf8(spec.Caption), spec.Place.Width - kGroupTitleMargins));
-  group->setTitle(Utf8(spec.Caption));
-  PlaceWidget(*group, spec);
-  ApplyCursorAndHint(*group, spec);
+  group->setFont(FitFont(font, Utf8(row.Caption), row.Place.Width - kGroupTitleMargins));
+  group->setTitle(Utf8(row.Caption));
+  PlaceWidget(*group, row);
+  ApplyCursorAndHint(*group, row);
   return group;
 }
 

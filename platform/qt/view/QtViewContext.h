@@ -27,14 +27,14 @@ struct TViewContext {
   std::map<std::string, QWidget*, std::less<>> Widgets;
 
   // The widget of the control's parent, or the client area.
-  QWidget* ParentOf(const TControlSpec& spec) const;
+  QWidget* ParentOf(const TControlSpec& row) const;
 };
 
 // The form's object that the table's entry shows, of the type its view expects.
 template <typename T>
-T& FormObject(TViewContext& view, const TControlSpec& spec) {
-  auto* object = dynamic_cast<T*>(FindFormControl(view.Form, spec.Name));
-  if (!object) throw std::logic_error("the form has no control object " + spec.Name);
+T& FormObject(TViewContext& view, const TControlSpec& row) {
+  auto* object = dynamic_cast<T*>(FindFormControl(view.Form, row.Name));
+  if (!object) throw std::logic_error("the form has no control object " + row.Name);
   return *object;
 }
 
