@@ -84,11 +84,14 @@ bool QtOpenPictureDialog::Execute(std::string& fileName) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(PictureNameFilter(MainFormFilters()));
-  // Opens where the current picture lies, with it selected.
-  if (!fileName.empty()) dialog.selectFile(QString::fromStdString(fileName));
   QLabel* pane = AddPreviewPane(dialog);
   QObject::connect(&dialog, &QFileDialog::currentChanged, pane,
                    [this, pane](const QString& path) { ShowPreview(*pane, path); });
+  // Opens where the current picture lies, with it selected and previewed.
+  if (!fileName.empty()) {
+    dialog.selectFile(QString::fromStdString(fileName));
+    ShowPreview(*pane, QString::fromStdString(fileName));
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName = dialog.selectedFiles().constFirst().toStdString();
   return true;
