@@ -5,21 +5,25 @@
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
 #include "app/Program.h"
-#include "platform/qt/view/QtAboutWindow.h"
-#include "platform/qt/system/QtClock.h"
-#include "platform/qt/view/QtColorDialog.h"
-#include "platform/qt/system/QtDateFormat.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/graphics/QtGraphicsPlatform.h"
+#include "platform/qt/picture/QtPictureLoader.h"
+#include "platform/qt/system/QtClock.h"
+#include "platform/qt/system/QtDateFormat.h"
 #include "platform/qt/system/QtDisplayCheck.h"
 #include "platform/qt/system/QtFileAccess.h"
-#include "platform/qt/view/QtFontDialog.h"
-#include "platform/qt/graphics/QtGraphicsPlatform.h"
 #include "platform/qt/system/QtLocaleNames.h"
+#include "platform/qt/system/QtSettingsOffDisk.h"
+#include "platform/qt/view/QtAboutWindow.h"
+#include "platform/qt/view/QtColorDialog.h"
+#include "platform/qt/view/QtControlLook.h"
+#include "platform/qt/view/QtFontDialog.h"
+#include "platform/qt/view/QtFormView.h"
 #include "platform/qt/view/QtMainWindow.h"
 #include "platform/qt/view/QtMessageBox.h"
 #include "platform/qt/view/QtOpenPictureDialog.h"
-#include "platform/qt/picture/QtPictureLoader.h"
 #include "platform/qt/view/QtScreenAccess.h"
+#include "ui/ControlPictures.h"
 #include "ui/Form1.h"
 
 namespace zorvel {
@@ -30,7 +34,11 @@ namespace {
 void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecycle) {
   window.CloseRequested = [&] { lifecycle.RunHandler([&] { form.Close(); }); };
   window.Restored = [&] { lifecycle.RunHandler([&] { form.FormCanResize(); }); };
-  QObject::connect(window.AboutAction(), &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N1Click(); }); });
+  if (QAction* about = window.MenuAction("N1")) {
+    QObject::connect(about, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N1Click(); }); });
+  }
+  BuildMainFormView(*window.ClientArea(), form,
+                    [&](const std::function<void()>& handler) { lifecycle.RunHandler(handler); });
 }
 
 }  // namespace
@@ -47,6 +55,10 @@ int RunProgram(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Зорвель"));
   // Only the form ends the program; a hidden main window is no reason to.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The task bar's icon, and under Wayland the desktop entry that names it.
+  QApplication::setWindowIcon(FormIcon(kIconMain));
+  QGuiApplication::setDesktopFileName(QStringLiteral("zorvel"));
+  KeepQtSettingsOffDisk();
 
   QtGraphicsPlatform graphics;
   QtDesktopServices desktop;
@@ -59,8 +71,8 @@ int RunProgram(int argc, char** argv) {
   QtAboutWindow about(&window);
   QtColorDialog colorDialog;
   QtFontDialog fontDialog;
-  QtOpenPictureDialog pictureDialog;
   QtPictureLoader pictures;
+  QtOpenPictureDialog pictureDialog(pictures);
   QtScreenAccess screen;
   QtFileAccess files;
   QtDateFormat dates;

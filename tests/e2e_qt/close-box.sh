@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A first start shows the window; the menu opens the about window, whose close box
-# only closes it; the main window's close box writes the settings and ends the program.
+# A first start shows the window; the menu opens the about window, which Esc leaves
+# open and "ВЫХОД" or its close box only close; the main window's close box writes the
+# settings and ends the program.
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
@@ -12,8 +13,17 @@ make_run
 pid=$!
 main=$(wait_for_window 'Зорвель \(с изменениями')
 
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 30)) $((Y + 8)) click 1
+client_origin "$main"
+xdotool mousemove $((CX + 30)) $((CY - 10)) click 1
+about=$(wait_for_window '^О программе$')
+xdotool key Escape
+sleep 0.3
+xdotool search --onlyvisible --name '^О программе$' >/dev/null || fail "Esc closed the about window"
+eval "$(xdotool getwindowgeometry --shell "$about")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+wait_until_hidden "$about"
+
+xdotool mousemove $((CX + 30)) $((CY - 10)) click 1
 about=$(wait_for_window '^О программе$')
 "$send_close" "$about"
 wait_until_hidden "$about"

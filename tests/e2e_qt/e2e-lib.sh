@@ -72,7 +72,8 @@ wallpaper_of_screen_size() {
   local files=("$XDG_DATA_HOME"/zorvel/MonPapierPeint*.bmp)
   [ "${#files[@]}" -eq 1 ] && [ -f "${files[0]}" ] || fail "wallpaper files: ${files[*]}"
   local screen size
-  screen=$(xdpyinfo | awk '/dimensions:/ {print $2; exit}')
+  # awk reads to the end: leaving early would break xdpyinfo's pipe, a failure under pipefail.
+  screen=$(xdpyinfo | awk '/dimensions:/ && !seen {print $2; seen = 1}')
   size=$(identify -format '%wx%h' "${files[0]}")
   [ "$size" = "$screen" ] || fail "wallpaper is $size, the screen $screen"
   echo "${files[0]}"
@@ -105,4 +106,17 @@ wait_until_hidden() {
     sleep 0.1
   done
   fail "window $1 is still shown"
+}
+
+# CX, CY: the screen position of the main window's client area, under its menu bar.
+client_origin() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  CX=$X
+  CY=$((Y + HEIGHT - 597))
+}
+
+# A click at a point of the client area, given in the window's own 96-dpi pixels.
+click() {
+  xdotool mousemove $((CX + $1)) $((CY + $2)) click 1
+  sleep 0.2
 }

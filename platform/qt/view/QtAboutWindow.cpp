@@ -1,16 +1,34 @@
 #include "platform/qt/view/QtAboutWindow.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 
 #include "platform/qt/graphics/QtColors.h"
 #include "platform/qt/graphics/QtFonts.h"
+#include "platform/qt/view/QtControlLook.h"
 #include "ui/ControlTable.h"
 
 namespace zorvel {
 namespace {
+
+// Closed only by its button or its close box: Esc, which would reject a dialog, does
+// nothing here.
+class QtAboutDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape) {
+      event->accept();
+      return;
+    }
+    QDialog::keyPressEvent(event);
+  }
+};
 
 QString MemoText() {
   QStringList lines;
@@ -47,14 +65,17 @@ QWidget* MakeMemo(QDialog& dialog, const TControlSpec& row) {
 QWidget* MakeButton(QDialog& dialog, const TControlSpec& row) {
   auto* button = new QPushButton(QString::fromStdString(row.Caption), &dialog);
   Colour(*button, row, QPalette::Button, QPalette::ButtonText);
+  const QPixmap glyph = FormPicture(row.Picture);
+  button->setIcon(QIcon(glyph));
+  button->setIconSize(glyph.size());
   QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
   return button;
 }
 
 std::unique_ptr<QDialog> BuildDialog(QWidget* parent) {
   const TFormSpec& table = AboutFormTable();
-  auto dialog = std::make_unique<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto dialog = std::make_unique<QtAboutDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   dialog->setWindowTitle(QString::fromStdString(table.Caption));
   dialog->setFixedSize(table.ClientWidth, table.ClientHeight);
   dialog->setFont(ToQFont(table.Font, nullptr));

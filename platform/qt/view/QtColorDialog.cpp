@@ -2,21 +2,28 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <algorithm>
 
 #include "platform/qt/graphics/QtColors.h"
 
 namespace zorvel {
 
+QtColorDialog::QtColorDialog() = default;
+
+QtColorDialog::~QtColorDialog() { delete dialog_.data(); }
+
 bool QtColorDialog::Execute(TColor& color, TCustomColors& customColors) {
-  for (int i = 0; i < QColorDialog::customCount() && i < static_cast<int>(customColors.size()); ++i) {
-    QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
+  if (!dialog_) {
+    dialog_ = new QColorDialog(QApplication::activeWindow());
+    dialog_->setOption(QColorDialog::DontUseNativeDialog);
   }
-  const QColor chosen = QColorDialog::getColor(ToQColor(color), QApplication::activeWindow());
-  for (int i = 0; i < QColorDialog::customCount() && i < static_cast<int>(customColors.size()); ++i) {
-    customColors[i] = FromQColor(QColorDialog::customColor(i));
-  }
-  if (!chosen.isValid()) return false;
-  color = FromQColor(chosen);
+  const int count = std::min(QColorDialog::customCount(), static_cast<int>(customColors.size()));
+  for (int i = 0; i < count; ++i) QColorDialog::setCustomColor(i, ToQColor(customColors[i]));
+  dialog_->setCurrentColor(ToQColor(color));
+  const bool confirmed = dialog_->exec() == QDialog::Accepted;
+  for (int i = 0; i < count; ++i) customColors[i] = FromQColor(QColorDialog::customColor(i));
+  if (!confirmed) return false;
+  color = FromQColor(dialog_->selectedColor());
   return true;
 }
 

@@ -10,20 +10,39 @@
 #include <QStyle>
 #include <QWindowStateChangeEvent>
 
+#include "platform/qt/graphics/QtColors.h"
+#include "platform/qt/view/QtControlLook.h"
+
 namespace zorvel {
 
-QtMainWindow::QtMainWindow() : client_(new QWidget(this)), about_(nullptr) {
-  setWindowTitle(QStringLiteral("Зорвель (с изменениями от 21.12.2007)"));
+QtMainWindow::QtMainWindow(const TFormSpec& table) : client_(new QWidget(this)) {
+  setWindowTitle(QString::fromStdString(table.Caption));
+  setWindowIcon(FormIcon(table.Icon));
   // A fixed single border: system menu, minimise and close, but nothing to maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  client_->setFixedSize(kClientWidth, kClientHeight);
+  client_->setFixedSize(table.ClientWidth, table.ClientHeight);
   client_->setAutoFillBackground(true);
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, ToQColor(table.Color));
+  client_->setPalette(palette);
   setCentralWidget(client_);
-  about_ = menuBar()->addAction(QStringLiteral("О программе"));
+  BuildMenu(table);
   // The window takes exactly the client area plus the menu bar, and the user cannot
   // drag it to another size.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QtMainWindow::BuildMenu(const TFormSpec& table) {
+  for (const TControlSpec& item : table.Controls) {
+    if (item.Kind != TControlKind::MenuItem || item.Parent != table.Menu) continue;
+    menu_.emplace(item.Name, menuBar()->addAction(QString::fromStdString(item.Caption)));
+  }
+}
+
+QAction* QtMainWindow::MenuAction(std::string_view name) const {
+  auto found = menu_.find(name);
+  return found != menu_.end() ? found->second : nullptr;
 }
 
 void QtMainWindow::CentreOnScreen() {

@@ -1,25 +1,27 @@
 #pragma once
 #include <QMainWindow>
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
+#include "ui/ControlTable.h"
 #include "ui/WindowHost.h"
 
 class QAction;
 
 namespace zorvel {
 
-// The main window's frame: title, fixed client area and the menu bar above it. The
-// controls are filled in by the form's view; the close box and the restore from the
-// task bar go to the form through the two handlers.
+// The main window's frame as its table gives it: title, icon, fixed client area and the
+// menu bar above it. The controls are filled in by the form's view; the close box and
+// the restore from the task bar go to the form through the two handlers.
 class QtMainWindow : public QMainWindow, public IWindowHost {
  public:
-  static constexpr int kClientWidth = 752;
-  static constexpr int kClientHeight = 597;
-
-  QtMainWindow();
+  explicit QtMainWindow(const TFormSpec& table = MainFormTable());
 
   QWidget* ClientArea() const { return client_; }
-  QAction* AboutAction() const { return about_; }
+  // The menu bar's item of that name in the table, null when there is none.
+  QAction* MenuAction(std::string_view name) const;
 
   // The title bar's close button, Alt+F4 and the window manager's close: the form
   // decides, the window itself never just closes.
@@ -41,8 +43,10 @@ class QtMainWindow : public QMainWindow, public IWindowHost {
   void changeEvent(QEvent* event) override;
 
  private:
+  void BuildMenu(const TFormSpec& table);
+
   QWidget* client_;
-  QAction* about_;
+  std::map<std::string, QAction*, std::less<>> menu_;
 };
 
 }  // namespace zorvel

@@ -2,10 +2,19 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QStringList>
+#include <algorithm>
+#include <exception>
+
+#include "platform/qt/view/QtPicturePreview.h"
 
 namespace zorvel {
 namespace {
+
+constexpr int kPaneSize = 180;
 
 QString Patterns(const std::string& patterns) {
   QStringList all;
@@ -22,6 +31,26 @@ const std::vector<TFileFilter>& MainFormFilters() {
   return dialog ? dialog->Filters : none;
 }
 
+// The picture scaled to fit the pane with its proportions, and its natural size.
+QSize FittedSize(const IPicture& picture, int pane) {
+  QSize size(std::max(1, picture.Width()), std::max(1, picture.Height()));
+  if (size.width() > pane || size.height() > pane) size.scale(pane, pane, Qt::KeepAspectRatio);
+  return size.expandedTo(QSize(1, 1));
+}
+
+QLabel* AddPreviewPane(QFileDialog& dialog) {
+  auto* pane = new QLabel(&dialog);
+  pane->setObjectName(QStringLiteral("picturePreview"));
+  pane->setAlignment(Qt::AlignCenter);
+  pane->setMinimumSize(kPaneSize, kPaneSize);
+  pane->setFrameShape(QFrame::StyledPanel);
+  pane->setWordWrap(true);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
+  }
+  return pane;
+}
+
 }  // namespace
 
 QString PictureNameFilter(const std::vector<TFileFilter>& filters) {
@@ -33,12 +62,38 @@ QString PictureNameFilter(const std::vector<TFileFilter>& filters) {
   return entries.join(QStringLiteral(";;"));
 }
 
+void QtOpenPictureDialog::ShowPreview(QLabel& pane, const QString& path) {
+  pane.clear();
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  try {
+    std::unique_ptr<IPicture> picture = pictures_.LoadPicture(path.toStdString());
+    const qreal ratio = pane.devicePixelRatioF();
+    QImage image =
+        PreviewImage(*picture, FittedSize(*picture, kPaneSize) * ratio, pane.palette().color(QPalette::Window));
+    image.setDevicePixelRatio(ratio);
+    pane.setPixmap(QPixmap::fromImage(image));
+    pane.setToolTip(QStringLiteral("%1 × %2").arg(picture->Width()).arg(picture->Height()));
+  } catch (const std::exception& error) {
+    pane.setText(QString::fromStdString(error.what()));
+  }
+}
+
 bool QtOpenPictureDialog::Execute(std::string& fileName) {
-  // Opens where the current picture lies, with it selected.
-  const QString chosen = QFileDialog::getOpenFileName(
-      QApplication::activeWindow(), QString(), QString::fromStdString(fileName), PictureNameFilter(MainFormFilters()));
-  if (chosen.isEmpty()) return false;
-  fileName = chosen.toStdString();
+  // Qt's own dialog: a desktop's dialog would show no preview of our loader's.
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(PictureNameFilter(MainFormFilters()));
+  QLabel* pane = AddPreviewPane(dialog);
+  QObject::connect(&dialog, &QFileDialog::currentChanged, pane,
+                   [this, pane](const QString& path) { ShowPreview(*pane, path); });
+  // Opens where the current picture lies, with it selected and previewed.
+  if (!fileName.empty()) {
+    dialog.selectFile(QString::fromStdString(fileName));
+    ShowPreview(*pane, QString::fromStdString(fileName));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  fileName = dialog.selectedFiles().constFirst().toStdString();
   return true;
 }
 

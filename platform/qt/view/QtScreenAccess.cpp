@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 // The cursor lives in a static library: its resources are registered by hand.
 static void RegisterCursorResources() { Q_INIT_RESOURCE(zorvel_qt); }
@@ -37,6 +38,7 @@ TPoint QtScreenAccess::CursorPos() {
 }
 
 TColor QtScreenAccess::ScreenPixel(int x, int y) {
+  if (picked_) return *std::exchange(picked_, std::nullopt);
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return kInvalidColor;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return kInvalidColor;

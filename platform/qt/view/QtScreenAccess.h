@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "ui/ScreenAccess.h"
 
 namespace zorvel {
@@ -16,8 +18,10 @@ class QtScreenAccess : public IScreenAccess {
 
   TPoint CursorPos() override;
   // Only an X11 server lets a program read the screen; under Wayland the pixel is
-  // kInvalidColor.
+  // kInvalidColor, unless the desktop's colour picker has just handed one over.
   TColor ScreenPixel(int x, int y) override;
+  // The colour the next screen read yields, once: the portal's answer under Wayland.
+  void OfferPickedColour(TColor colour) { picked_ = colour; }
   // A QCursor* made from the resource ":/cursors/Curseur1.xpm".
   TCursorHandle LoadPipetteCursor() override;
   // The cursor overrides every widget's own until it is destroyed.
@@ -27,6 +31,7 @@ class QtScreenAccess : public IScreenAccess {
 
  private:
   TCursorHandle shown_ = nullptr;
+  std::optional<TColor> picked_;
 };
 
 }  // namespace zorvel

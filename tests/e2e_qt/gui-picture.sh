@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A picture chosen through the picture dialog shows in the preview, and the next install
+# draws it: stretched over the screen, its colour fills the wallpaper's corner.
+set -euo pipefail
+source "$(dirname "$0")/e2e-lib.sh"
+exe=$1
+require_display
+make_run
+convert -size 40x30 xc:'rgb(200,40,160)' "BMP3:$RUN/magenta.bmp"
+
+(cd "$START" && exec timeout 60 "$exe") &
+pid=$!
+main=$(wait_for_window 'Зорвель \(с изменениями')
+client_origin "$main"
+click 669 260             # "Изображение"
+dialog=""
+for _ in $(seq 1 50); do
+  dialog=$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vx "$main" | head -n 1) || true
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "the picture dialog did not open"
+sleep 0.5
+xdotool type "$RUN/magenta.bmp"
+sleep 0.5
+xdotool key Return
+wait_until_hidden "$dialog"
+sleep 0.3
+import -window root "$RUN/window.png"
+# The preview's middle, in the client area's own pixels: 592+78, 293+65.
+preview=$(convert "$RUN/window.png" -format '%[pixel:p{'$((CX + 670))','$((CY + 358))'}]' info:)
+[ "$preview" = "srgb(200,40,160)" ] || fail "the preview shows $preview"
+
+click 328 211             # "Закрыть программу после установки"
+click 670 447             # "Установить"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+bmp=$(wallpaper_of_screen_size)
+corner=$(convert "$bmp" -format '%[pixel:p{2,2}]' info:)
+[ "$corner" = "srgb(200,40,160)" ] || fail "the wallpaper's corner is $corner"
+line2=$(sed -n 2p "$START/SaveCalendar.zorv" | tr -d '\r')
+[ "$line2" = "0 $RUN/magenta.bmp" ] || fail "line 2 is '$line2'"
+echo "ok: the chosen picture is previewed and installed"
