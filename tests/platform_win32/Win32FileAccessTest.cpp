@@ -142,8 +142,9 @@ TEST(Win32FileAccess, OnlyAFileOfSettingsSizeOnADiskIsRead) {
   EXPECT_EQ(ReadFailure(files, folder / "over"), kIoFileTooLarge);
   EXPECT_EQ(files.ReadWholeFile(folder / "limit"), std::string(kSettingsFileSizeLimit, '\0'));
   // Wine shows the Unix file system as drive Z:.
-  if (GetFileAttributesA("Z:\\dev\\zero") != INVALID_FILE_ATTRIBUTES)
+  if (GetFileAttributesA("Z:\\dev\\zero") != INVALID_FILE_ATTRIBUTES) {
     EXPECT_EQ(ReadFailure(files, "Z:\\dev\\zero"), kIoAccessDenied);
+  }
 }
 
 TEST(Win32FileAccess, ErrorNumbersOfTheSettingsFile) {
