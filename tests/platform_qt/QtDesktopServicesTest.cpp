@@ -13,6 +13,7 @@
 #include "platform/qt/desktop/PlasmaWallpaper.h"
 #include "platform/qt/desktop/QtDesktopColor.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
 #include "tests/platform_qt/FakeProgram.h"
@@ -194,6 +195,25 @@ TEST(QtDesktopSessionTest, DesktopChosenFromTheSession) {
       {{"", false, false}, TDesktopKind::Unsupported},
   };
   for (const TCase& c : cases) EXPECT_EQ(ChooseDesktopKind(c.Session), c.Kind) << c.Session.CurrentDesktop;
+}
+
+TEST(QtDesktopSessionTest, DesktopWindowsOfKnownProgramsNameTheirDesktop) {
+  struct TCase {
+    TDesktopWindow Window;
+    std::optional<TDesktopKind> Kind;
+  };
+  const TCase cases[] = {
+      {{"pcmanfm", "Pcmanfm", ""}, TDesktopKind::Lxde},
+      {{"pcmanfm-qt", "pcmanfm-qt", ""}, TDesktopKind::Lxqt},
+      {{"xfdesktop", "Xfdesktop", "Desktop"}, TDesktopKind::Xfce},
+      {{"plasmashell", "plasmashell", "Desktop @ QRect(0,0 1024x768)"}, TDesktopKind::Plasma},
+      {{"desktop_window", "Caja", ""}, TDesktopKind::Mate},
+      {{"nemo-desktop", "Nemo-desktop", ""}, TDesktopKind::Cinnamon},
+      {{"desktop_window", "Nautilus", ""}, TDesktopKind::Gnome},
+      {{"enlightenment", "Enlightenment", ""}, std::nullopt},
+      {{"", "", ""}, std::nullopt},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(DesktopKindOfWindow(c.Window), c.Kind) << c.Window.Instance << c.Window.Class;
 }
 
 TEST(QtDesktopColorTest, ReadsBothColourForms) {
