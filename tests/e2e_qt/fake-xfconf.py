@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Stands in for xfconfd on the session bus: holds the xfce4-desktop channel's
 # properties in memory, starting with one backdrop, and writes each property set to the
-# log file given, one "name=value" a line. Prints "ready" once it owns its bus name.
+# log file given, one "name=value" a line; an array as xfconf keeps it, each item in one
+# variant, shows as "[0.250,1.000]". Prints "ready" once it owns its bus name.
 import sys
 
 import dbus
@@ -12,6 +13,12 @@ from gi.repository import GLib
 dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
 bus = dbus.SessionBus()
 log = open(sys.argv[1], "a", buffering=1)
+
+
+def text(value):
+    if isinstance(value, dbus.Array):
+        return "[" + ",".join("%.3f" % item if item.variant_level == 1 else "nested" for item in value) + "]"
+    return str(value)
 
 
 class Xfconf(dbus.service.Object):
@@ -32,7 +39,7 @@ class Xfconf(dbus.service.Object):
     @dbus.service.method("org.xfce.Xfconf", in_signature="ssv", out_signature="")
     def SetProperty(self, channel, name, value):
         self.properties[name] = value
-        log.write("%s=%s\n" % (name, value))
+        log.write("%s=%s\n" % (name, text(value)))
 
 
 service = Xfconf()

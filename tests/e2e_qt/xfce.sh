@@ -24,5 +24,7 @@ bmp=$(wallpaper_of_screen_size)
 for backdrop in monitor0/workspace0 monitorscreen/workspace0 monitorscreen/workspace1; do
   grep -qxF "/backdrop/screen0/$backdrop/last-image=$bmp" "$RUN/set.log" || fail "$backdrop was not set: $(cat "$RUN/set.log")"
   grep -qxF "/backdrop/screen0/$backdrop/image-style=3" "$RUN/set.log" || fail "$backdrop is not stretched"
+  # The colour the program found (none here: its usual one), as four channels.
+  grep -qxF "/backdrop/screen0/$backdrop/rgba1=[0.275,0.533,0.533,1.000]" "$RUN/set.log" || fail "$backdrop: no colour"
 done
 echo "ok: every monitor and workspace shows $bmp"

@@ -62,7 +62,7 @@ class TXfceBackdrop : public IWallpaperBackend {
   void SetColor(TColor color) override {
     QVariantList rgba;
     for (int channel : {RedOf(color), GreenOf(color), BlueOf(color), 255})
-      rgba << QVariant::fromValue(QDBusVariant(channel / 255.0));
+      rgba << QVariant(channel / 255.0);
     for (const std::string& prefix : Backdrops()) {
       SetProperty(prefix + "/color-style", kColorStyleSolid);
       SetProperty(prefix + "/rgba1", rgba);
