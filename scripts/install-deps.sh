@@ -4,11 +4,12 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libjpeg-dev libglib2.0-dev libx11-dev libwmf-dev
+  qt6-base-dev libjpeg-dev libglib2.0-dev libx11-dev libxrandr-dev libwmf-dev
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb xauth x11-utils x11-apps xdotool imagemagick
   fonts-liberation gsettings-desktop-schemas locales
+  dbus-daemon python3-dbus python3-gi
 )
 missing=()
 for p in "${packages[@]}"; do

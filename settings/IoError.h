@@ -13,6 +13,11 @@ constexpr int kIoAccessDenied = 5;
 constexpr int kIoReadBeyondEnd = 100;
 constexpr int kIoDiskFull = 101;
 constexpr int kIoInvalidNumericInput = 106;
+// Numbers without a text of their own: Windows's codes, which both builds report for
+// these failures alike.
+constexpr int kIoWriteFault = 29;
+constexpr int kIoReadFault = 30;
+constexpr int kIoFileTooLarge = 223;
 
 // "File not found", "Disk full", ... or "I/O error %d" for numbers without a text.
 std::string IoErrorText(int code);

@@ -159,13 +159,14 @@ TSettingsRecord CollectSettings(TForm1& form) {
 std::string TForm1::SettingsPath() const { return services_.Files.JoinPath(StartDirectory, kSettingsFileName); }
 
 void TForm1::LoadSettings() {
-  std::optional<std::string> bytes = services_.Files.ReadWholeFile(SettingsPath());
-  if (!bytes) {
-    ApplyNoFileDefaults();
-    return;
-  }
   TSettingsRecord record;
   try {
+    // A file that opens but cannot be read fails as a malformed one does.
+    std::optional<std::string> bytes = services_.Files.ReadWholeFile(SettingsPath());
+    if (!bytes) {
+      ApplyNoFileDefaults();
+      return;
+    }
     ReadSettingsText(*bytes, record);
   } catch (const TIoError&) {
     LastInstallDate = record.LastInstallDate;

@@ -9,11 +9,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/qt/desktop/PcmanfmWallpaper.h"
 #include "platform/qt/desktop/PlasmaWallpaper.h"
 #include "platform/qt/desktop/QtDesktopColor.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
+#include "tests/platform_qt/FakeProgram.h"
 
 namespace zorvel {
 namespace {
@@ -177,15 +180,40 @@ TEST(QtDesktopSessionTest, DesktopChosenFromTheSession) {
     TDesktopKind Kind;
   };
   const TCase cases[] = {
-      {{"ubuntu:GNOME", true, true}, TDesktopKind::Gnome}, {{"Budgie:GNOME", true, false}, TDesktopKind::Gnome},
-      {{"Unity", true, false}, TDesktopKind::Gnome},       {{"X-Cinnamon", true, false}, TDesktopKind::Cinnamon},
-      {{"MATE", true, false}, TDesktopKind::Mate},         {{"KDE", false, true}, TDesktopKind::Plasma},
-      {{"XFCE", true, false}, TDesktopKind::Xfce},         {{"LXQt", true, false}, TDesktopKind::Lxqt},
-      {{"i3", true, false}, TDesktopKind::BareX11},        {{"", true, false}, TDesktopKind::BareX11},
+      {{"ubuntu:GNOME", true, true}, TDesktopKind::Gnome},
+      {{"Budgie:GNOME", true, false}, TDesktopKind::Gnome},
+      {{"Unity", true, false}, TDesktopKind::Gnome},
+      {{"X-Cinnamon", true, false}, TDesktopKind::Cinnamon},
+      {{"MATE", true, false}, TDesktopKind::Mate},
+      {{"KDE", false, true}, TDesktopKind::Plasma},
+      {{"XFCE", true, false}, TDesktopKind::Xfce},
+      {{"LXQt", true, false}, TDesktopKind::Lxqt},
+      {{"LXDE", true, false}, TDesktopKind::Lxde},
+      {{"i3", true, false}, TDesktopKind::BareX11},
+      {{"", true, false}, TDesktopKind::BareX11},
       {{"sway", true, true}, TDesktopKind::Unsupported},  // XWayland's root window is never shown
       {{"", false, false}, TDesktopKind::Unsupported},
   };
   for (const TCase& c : cases) EXPECT_EQ(ChooseDesktopKind(c.Session), c.Kind) << c.Session.CurrentDesktop;
+}
+
+TEST(QtDesktopSessionTest, DesktopWindowsOfKnownProgramsNameTheirDesktop) {
+  struct TCase {
+    TDesktopWindow Window;
+    std::optional<TDesktopKind> Kind;
+  };
+  const TCase cases[] = {
+      {{"pcmanfm", "Pcmanfm", ""}, TDesktopKind::Lxde},
+      {{"pcmanfm-qt", "pcmanfm-qt", ""}, TDesktopKind::Lxqt},
+      {{"xfdesktop", "Xfdesktop", "Desktop"}, TDesktopKind::Xfce},
+      {{"plasmashell", "plasmashell", "Desktop @ QRect(0,0 1024x768)"}, TDesktopKind::Plasma},
+      {{"desktop_window", "Caja", ""}, TDesktopKind::Mate},
+      {{"nemo-desktop", "Nemo-desktop", ""}, TDesktopKind::Cinnamon},
+      {{"desktop_window", "Nautilus", ""}, TDesktopKind::Gnome},
+      {{"enlightenment", "Enlightenment", ""}, std::nullopt},
+      {{"", "", ""}, std::nullopt},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(DesktopKindOfWindow(c.Window), c.Kind) << c.Window.Instance << c.Window.Class;
 }
 
 TEST(QtDesktopColorTest, ReadsBothColourForms) {
@@ -205,8 +233,16 @@ TEST(XfceBackdropTest, OneBackdropPerWorkspaceOfEachMonitor) {
       "/backdrop/single-workspace-mode",
       "/desktop-icons/style",
   };
-  EXPECT_EQ(XfceBackdropPrefixes(names), (std::vector<std::string>{"/backdrop/screen0/monitor0/workspace0",
-                                                                   "/backdrop/screen0/monitoreDP-1/workspace1"}));
+  EXPECT_EQ(
+      XfceBackdropPrefixes(names, {}, 0),
+      (std::vector<std::string>{"/backdrop/screen0/monitor0/workspace0", "/backdrop/screen0/monitoreDP-1/workspace1"}));
+  // A monitor connected since, with no properties yet, and every workspace of each.
+  EXPECT_EQ(XfceBackdropPrefixes(names, {"eDP-1", "HDMI-2"}, 3),
+            (std::vector<std::string>{
+                "/backdrop/screen0/monitor0/workspace0", "/backdrop/screen0/monitoreDP-1/workspace1",
+                "/backdrop/screen0/monitoreDP-1/workspace0", "/backdrop/screen0/monitoreDP-1/workspace2",
+                "/backdrop/screen0/monitorHDMI-2/workspace0", "/backdrop/screen0/monitorHDMI-2/workspace1",
+                "/backdrop/screen0/monitorHDMI-2/workspace2"}));
 }
 
 TEST(PlasmaWallpaperTest, FileNameCannotEscapeItsStringLiteral) {
@@ -217,7 +253,42 @@ TEST(PlasmaWallpaperTest, FileNameCannotEscapeItsStringLiteral) {
   const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromStdString("[" + literal + "]"));
   ASSERT_TRUE(parsed.isArray());
   EXPECT_EQ(parsed.array().at(0).toString().toStdString(), hostile);
-  EXPECT_THAT(PlasmaWallpaperScript(hostile), HasSubstr("d.writeConfig('Image', " + literal + ");"));
+  EXPECT_THAT(PlasmaWallpaperScript(hostile, std::nullopt), HasSubstr("d.writeConfig('Image', " + literal + ");"));
+}
+
+// The colour is the image wallpaper's: written with the picture, in the script that
+// switches the desktops to it, and only there.
+TEST(PlasmaWallpaperTest, ColourGoesWithThePicture) {
+  const std::string script = PlasmaWallpaperScript("file:///w.bmp", "#1234ab");
+  EXPECT_THAT(script, HasSubstr("d.writeConfig('Color', \"#1234ab\");"));
+  EXPECT_LT(script.find("d.wallpaperPlugin = 'org.kde.image';"), script.find("d.writeConfig('Color'"));
+  EXPECT_EQ(PlasmaWallpaperScript("file:///w.bmp", std::nullopt).find("'Color'"), std::string::npos);
+}
+
+TEST(PcmanfmWallpaperTest, TheFileGoesAsOneArgument) {
+  const std::pair<const char*, const char*> cases[] = {{"LXDE", "pcmanfm"}, {"LXQt", "pcmanfm-qt"}};
+  for (const auto& [desktopName, program] : cases) {
+    TFakeProgram fake(program, 0);
+    QtDesktopServices desktop(TDesktopSession{desktopName, true, false});
+    desktop.RecordWallpaper("/tmp/a b; c/MonPapierPeint-1.bmp");
+    EXPECT_EQ(fake.Arguments(), "--set-wallpaper\n/tmp/a b; c/MonPapierPeint-1.bmp\n--wallpaper-mode\nstretch\n")
+        << program;
+  }
+}
+
+TEST(PcmanfmWallpaperTest, AFailingRunSaysHowItEnded) {
+  TFakeProgram fake("pcmanfm-qt", 3);
+  QtDesktopServices desktop(TDesktopSession{"LXQt", true, false});
+  try {
+    desktop.RecordWallpaper("/tmp/x.bmp");
+    FAIL() << "no error";
+  } catch (const TError& error) {
+    EXPECT_STREQ(error.what(),
+                 "pcmanfm-qt did not take the wallpaper: it ended with status 3 (cannot reach the desktop)");
+  }
+  EXPECT_EQ(PcmanfmFailure("pcmanfm", true, 0, ""), "pcmanfm did not take the wallpaper: it ended abnormally");
+  EXPECT_EQ(PcmanfmFailure("pcmanfm", false, 1, "\n  first\nsecond"),
+            "pcmanfm did not take the wallpaper: it ended with status 1 (first)");
 }
 
 }  // namespace

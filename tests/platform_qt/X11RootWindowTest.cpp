@@ -1,14 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "desktop/BmpFile.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/desktop/X11Workspaces.h"
+#include "render/Error.h"
+#include "tests/platform_qt/FakeProgram.h"
 // clang-format off
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 // clang-format on
 
 namespace zorvel {
@@ -136,10 +142,151 @@ TEST_F(X11RootWindowTest, StalePublishedPixmapIsNoReasonToEnd) {
   EXPECT_EQ(RootPixel(x, 10, 20), DefaultVisual(x, DefaultScreen(x))->green_mask);
 }
 
-TEST_F(X11RootWindowTest, DesktopColourIsKeptForTheNextStart) {
+// Every pixel of the root window as the screen shows it.
+std::vector<char> RootPixels(Display* x) {
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  XImage* image = XGetImage(x, DefaultRootWindow(x), 0, 0, width, height, AllPlanes, ZPixmap);
+  std::vector<char> pixels(image->data, image->data + static_cast<size_t>(image->bytes_per_line) * height);
+  XDestroyImage(image);
+  return pixels;
+}
+
+TEST_F(X11RootWindowTest, DesktopColourGoesWithTheNewPixmapAndIsKeptForTheNextStart) {
+  Display* x = display_.X;
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
   QtDesktopServices desktop(TDesktopSession{"", true, false});
+  desktop.RecordWallpaper(desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height)));
+  desktop.ApplyWallpaper();
+  const TColor before = QtDesktopServices(TDesktopSession{"", true, false}).GetDesktopColor();
+
   desktop.SetDesktopColor(RGBColor(1, 2, 3));
+  EXPECT_EQ(QtDesktopServices(TDesktopSession{"", true, false}).GetDesktopColor(), before);
+  desktop.RecordWallpaper(desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height)));
+  desktop.ApplyWallpaper();
   EXPECT_EQ(QtDesktopServices(TDesktopSession{"", true, false}).GetDesktopColor(), RGBColor(1, 2, 3));
+}
+
+// The colour step comes first; an install whose file then cannot be written must leave
+// the wallpaper on screen as it was, and the published pixmap with it.
+TEST_F(X11RootWindowTest, AFailedInstallLeavesTheScreenAsItWas) {
+  Display* x = display_.X;
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  QtDesktopServices desktop(TDesktopSession{"", true, false});
+  desktop.SetDesktopColor(RGBColor(10, 20, 30));
+  desktop.RecordWallpaper(desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height)));
+  desktop.ApplyWallpaper();
+  const std::vector<char> shown = RootPixels(x);
+  const auto published = PublishedPixmap(x, "_XROOTPMAP_ID");
+
+  desktop.SetDesktopColor(RGBColor(250, 250, 250));
+  EXPECT_THROW(desktop.WriteWallpaperFile("/nonexistent/folder/MonPapierPeint.bmp", PatternBmp(width, height)), TError);
+  EXPECT_TRUE(RootPixels(x) == shown);
+  EXPECT_EQ(PublishedPixmap(x, "_XROOTPMAP_ID"), published);
+}
+
+// A desktop program's own window over the root window, as the test makes it.
+class TDesktopTypeWindow {
+ public:
+  TDesktopTypeWindow(int width, int height, const char* instance, const char* className, const char* title) {
+    Display* x = display_.X;
+    window_ = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, width, height, 0, 0, 0x336699);
+    Atom type = XInternAtom(x, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+    XChangeProperty(x, window_, XInternAtom(x, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&type), 1);
+    XClassHint hint{const_cast<char*>(instance), const_cast<char*>(className)};
+    XSetClassHint(x, window_, &hint);
+    XChangeProperty(x, window_, XInternAtom(x, "_NET_WM_NAME", False), XInternAtom(x, "UTF8_STRING", False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(title), static_cast<int>(strlen(title)));
+    XMapWindow(x, window_);
+    XSync(x, False);
+  }
+  ~TDesktopTypeWindow() {
+    XDestroyWindow(display_.X, window_);
+    XSync(display_.X, False);
+  }
+
+ private:
+  TDisplay display_;
+  Window window_;
+};
+
+TEST_F(X11RootWindowTest, ADesktopOfItsOwnThatWeDoNotKnowIsAClearError) {
+  Display* x = display_.X;
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  // Started before the desktop: the install looks again.
+  QtDesktopServices desktop(TDesktopSession{"", true, false});
+  const auto published = PublishedPixmap(x, "_XROOTPMAP_ID");
+  TDesktopTypeWindow window(width, height, "enlightenment", "Enlightenment", "Рабочий стол");
+  desktop.SetDesktopColor(RGBColor(1, 2, 3));
+  const std::string written = desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height));
+  try {
+    desktop.RecordWallpaper(written);
+    FAIL() << "no error";
+  } catch (const TError& error) {
+    EXPECT_STREQ(error.what(),
+                 "The desktop draws its own background over the root window (WM_CLASS \"enlightenment\", "
+                 "\"Enlightenment\", title \"Рабочий стол\") and no way is known to give it the wallpaper");
+  }
+  EXPECT_EQ(PublishedPixmap(x, "_XROOTPMAP_ID"), published);
+}
+
+TEST_F(X11RootWindowTest, AKnownDesktopWindowIsReachedThroughItsProgram) {
+  Display* x = display_.X;
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  TFakeProgram pcmanfm("pcmanfm", 0);
+  TDesktopTypeWindow window(width, height, "pcmanfm", "Pcmanfm", "pcmanfm");
+  QtDesktopServices desktop(TDesktopSession{"", true, false});
+  const std::string written = desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height));
+  EXPECT_NE(written, desktop.WallpaperPath());  // pcmanfm caches pictures by name
+  desktop.RecordWallpaper(written);
+  desktop.ApplyWallpaper();
+  EXPECT_EQ(pcmanfm.Arguments(), "--set-wallpaper\n" + written + "\n--wallpaper-mode\nstretch\n");
+}
+
+// A desktop gadget (a clock, a system monitor) has that type too, but hides nothing.
+TEST_F(X11RootWindowTest, ASmallDesktopTypeWindowHidesNothing) {
+  Display* x = display_.X;
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  TDesktopTypeWindow gadget(200, 100, "conky", "Conky", "conky");
+  QtDesktopServices desktop(TDesktopSession{"", true, false});
+  desktop.RecordWallpaper(desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height)));
+  EXPECT_NO_THROW(desktop.ApplyWallpaper());
+  EXPECT_EQ(RootPixel(x, width - 1, height - 1), DefaultVisual(x, DefaultScreen(x))->blue_mask / 255 * 200);
+}
+
+// Xfce shows a backdrop on each monitor RandR lists, on each workspace.
+TEST_F(X11RootWindowTest, WorkspaceLayoutNamesEachMonitorAndCountsWorkspaces) {
+  Display* x = display_.X;
+  const Window root = DefaultRootWindow(x);
+  const Atom names[] = {XInternAtom(x, "LEFT-1", False), XInternAtom(x, "RIGHT-2", False)};
+  for (int i = 0; i < 2; ++i) {
+    XRRMonitorInfo monitor{};
+    monitor.name = names[i];
+    monitor.x = i * 512;
+    monitor.width = 512;
+    monitor.height = 384;
+    monitor.mwidth = 135;
+    monitor.mheight = 101;
+    monitor.noutput = 0;
+    XRRSetMonitor(x, root, &monitor);
+  }
+  unsigned long workspaces = 3;
+  const Atom count = XInternAtom(x, "_NET_NUMBER_OF_DESKTOPS", False);
+  XChangeProperty(x, root, count, XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&workspaces), 1);
+  XSync(x, False);
+  const TWorkspaceLayout layout = ReadWorkspaceLayout();
+  for (Atom name : names) XRRDeleteMonitor(x, root, name);
+  XDeleteProperty(x, root, count);
+  XSync(x, False);
+  EXPECT_EQ(layout.Workspaces, 3);
+  EXPECT_THAT(layout.MonitorNames, testing::IsSupersetOf({"LEFT-1", "RIGHT-2"}));
+  EXPECT_EQ(ReadWorkspaceLayout().Workspaces, 1);  // no window manager counts them
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/system/Win32FileAccess.h"
+#include "platform/win32/system/Win32FileHandle.h"
+#include "settings/FileAccess.h"
 #include "settings/IoError.h"
 
 namespace zorvel {
@@ -109,6 +111,40 @@ TEST(Win32FileAccess, ReadsNothingWhileAWriterHoldsTheFile) {
   EXPECT_EQ(files.ReadWholeFile(path), std::nullopt);
   CloseHandle(writer);
   EXPECT_EQ(files.ReadWholeFile(path), "contents");
+}
+
+int ReadFailure(Win32FileAccess& files, const std::string& path) {
+  try {
+    files.ReadWholeFile(path);
+  } catch (const TIoError& error) {
+    return error.Code();
+  }
+  return 0;
+}
+
+void MakeFileOfSize(const std::string& path, LONGLONG size) {
+  TFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER end{};
+  end.QuadPart = size;
+  SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN);
+  SetEndOfFile(file.Get());
+}
+
+// A device would be read for ever, a huge file until memory runs out: both are refused
+// before they are read, as on Linux.
+TEST(Win32FileAccess, OnlyAFileOfSettingsSizeOnADiskIsRead) {
+  TScratchFolder folder;
+  Win32FileAccess files;
+  MakeFileOfSize(folder / "huge", LONGLONG{1} << 34);
+  MakeFileOfSize(folder / "over", kSettingsFileSizeLimit + 1);
+  MakeFileOfSize(folder / "limit", kSettingsFileSizeLimit);
+  EXPECT_EQ(ReadFailure(files, folder / "huge"), kIoFileTooLarge);
+  EXPECT_EQ(ReadFailure(files, folder / "over"), kIoFileTooLarge);
+  EXPECT_EQ(files.ReadWholeFile(folder / "limit"), std::string(kSettingsFileSizeLimit, '\0'));
+  // Wine shows the Unix file system as drive Z:.
+  if (GetFileAttributesA("Z:\\dev\\zero") != INVALID_FILE_ATTRIBUTES) {
+    EXPECT_EQ(ReadFailure(files, "Z:\\dev\\zero"), kIoAccessDenied);
+  }
 }
 
 TEST(Win32FileAccess, ErrorNumbersOfTheSettingsFile) {

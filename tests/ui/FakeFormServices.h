@@ -94,6 +94,7 @@ struct TFakeFiles : IFileAccess {
   std::map<std::string, std::string> Files;
   std::vector<std::string> Writes;  // every content written, in order
   int FailWith = 0;                 // an I/O error number for the next writes
+  int ReadFailsWith = 0;            // an I/O error number for reading a file that opened
   std::string CurrentDirectory() override { return Directory; }
   std::string JoinPath(const std::string& directory, const std::string& name) override {
     return directory + "\\" + name;
@@ -101,6 +102,7 @@ struct TFakeFiles : IFileAccess {
   std::optional<std::string> ReadWholeFile(const std::string& path) override {
     auto it = Files.find(path);
     if (it == Files.end()) return std::nullopt;
+    if (ReadFailsWith) throw TIoError(ReadFailsWith);
     return it->second;
   }
   void ReplaceFile(const std::string& path, const std::string& bytes) override {

@@ -223,6 +223,20 @@ TEST_F(Form1Settings, AMalformedValueAppliesNothing) {
   EXPECT_EQ(form->ShapeFondImage.BrushColor(), fx.Desktop.Color);
 }
 
+// Refused or unreadable, the file is reported and nothing of it applies; the close then
+// writes the controls' state in its place.
+TEST_F(Form1Settings, AFileThatOpensButCannotBeReadFailsAsAMalformedOne) {
+  fx.Files.ReadFailsWith = kIoReadFault;
+  StartWith(WithLine(10, "1 1"));
+  EXPECT_EQ(fx.Errors.Texts, std::vector<std::string>{"I/O error 30."});
+  EXPECT_EQ(form->LastInstallDate, "");
+  EXPECT_EQ(form->CalendarPosition, pcBottom);
+  EXPECT_EQ(form->WeekStartCode, 1);
+  EXPECT_FALSE(form->CheckBox1.Checked());
+  EXPECT_TRUE(fx.Installs.empty());
+  EXPECT_EQ(LineOf(CloseAndRead(), 9), "0 ");
+}
+
 TEST_F(Form1Settings, AMalformedLastLineKeepsTheDateReadBeforeIt) {
   StartWith(WithLine(10, "1 +"));
   EXPECT_EQ(fx.Errors.Texts, std::vector<std::string>{"Invalid numeric input."});

@@ -17,7 +17,7 @@ namespace {
 // Image.Stretch of the image wallpaper's fill modes.
 constexpr int kFillModeStretch = 0;
 
-std::string ForEachImageDesktop(const std::string& body) {
+std::string ForEachDesktopAsImage(const std::string& body) {
   return "var all = desktops();\n"
          "for (var i = 0; i < all.length; i++) {\n"
          "  var d = all[i];\n"
@@ -38,11 +38,18 @@ class TPlasmaWallpaper : public IWallpaperBackend {
  public:
   void Record(const std::string& path) override {
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
-    EvaluateScript(PlasmaWallpaperScript(url.toString(QUrl::FullyEncoded).toStdString()));
+    const std::optional<std::string> color = color_ ? std::optional(DesktopColorText(*color_)) : std::nullopt;
+    EvaluateScript(PlasmaWallpaperScript(url.toString(QUrl::FullyEncoded).toStdString(), color));
   }
   // Plasma keeps a fill colour per desktop but offers no simple way to read it back.
   std::optional<TColor> GetColor() override { return std::nullopt; }
-  void SetColor(TColor color) override { EvaluateScript(PlasmaColorScript(DesktopColorText(color))); }
+  // The colour is a setting of the image wallpaper: written on its own it would first
+  // have to switch every desktop to that wallpaper (replacing a slideshow, say) even when
+  // the install then fails. It goes with the picture.
+  void SetColor(TColor color) override { color_ = color; }
+
+ private:
+  std::optional<TColor> color_;
 };
 
 }  // namespace
@@ -57,15 +64,13 @@ std::string JavaScriptStringLiteral(const std::string& text) {
   return json.toStdString();
 }
 
-std::string PlasmaWallpaperScript(const std::string& imageUrl) {
-  return ForEachImageDesktop("  d.writeConfig('Image', " + JavaScriptStringLiteral(imageUrl) +
-                             ");\n"
-                             "  d.writeConfig('FillMode', " +
-                             std::to_string(kFillModeStretch) + ");\n");
-}
-
-std::string PlasmaColorScript(const std::string& colorText) {
-  return ForEachImageDesktop("  d.writeConfig('Color', " + JavaScriptStringLiteral(colorText) + ");\n");
+std::string PlasmaWallpaperScript(const std::string& imageUrl, const std::optional<std::string>& colorText) {
+  std::string body = "  d.writeConfig('Image', " + JavaScriptStringLiteral(imageUrl) +
+                     ");\n"
+                     "  d.writeConfig('FillMode', " +
+                     std::to_string(kFillModeStretch) + ");\n";
+  if (colorText) body += "  d.writeConfig('Color', " + JavaScriptStringLiteral(*colorText) + ");\n";
+  return ForEachDesktopAsImage(body);
 }
 
 std::unique_ptr<IWallpaperBackend> MakePlasmaWallpaper() { return std::make_unique<TPlasmaWallpaper>(); }

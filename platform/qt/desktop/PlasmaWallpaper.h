@@ -1,16 +1,16 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/desktop/QtWallpaperBackend.h"
 
 namespace zorvel {
 
-// The script that makes `imageUrl` the stretched wallpaper of every Plasma desktop. The
-// URL enters only as a JavaScript string literal, so no file name can change what the
-// script does.
-std::string PlasmaWallpaperScript(const std::string& imageUrl);
-std::string PlasmaColorScript(const std::string& colorText);
+// The script that makes `imageUrl` the stretched wallpaper of every Plasma desktop, with
+// `colorText` ("#rrggbb") as its fill colour when given. Both enter only as JavaScript
+// string literals, so no file name can change what the script does.
+std::string PlasmaWallpaperScript(const std::string& imageUrl, const std::optional<std::string>& colorText);
 
 // A string literal of JavaScript that evaluates to `text`.
 std::string JavaScriptStringLiteral(const std::string& text);

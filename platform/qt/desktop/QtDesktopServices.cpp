@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "platform/qt/desktop/GSettingsBackground.h"
+#include "platform/qt/desktop/PcmanfmWallpaper.h"
 #include "platform/qt/desktop/PlasmaWallpaper.h"
 #include "platform/qt/desktop/QtWallpaperFile.h"
-#include "platform/qt/desktop/QtWallpaperLxqt.h"
+#include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/X11RootWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
@@ -18,6 +19,19 @@ namespace {
 
 // The colour of a desktop that keeps none we can read.
 constexpr TColor kDefaultDesktopColor = RGBColor(70, 136, 136);
+
+std::unique_ptr<IWallpaperBackend> MakeBackend(TDesktopKind kind);
+
+// A session that names no desktop may still run one that covers the root window with a
+// background of its own (a desktop started without XDG_CURRENT_DESKTOP, or one we do not
+// know by that name): its window tells which, and the root window's pixmap would never
+// show.
+std::unique_ptr<IWallpaperBackend> MakeBareX11Backend() {
+  const std::optional<TDesktopWindow> window = FindDesktopWindow();
+  if (!window) return MakeX11RootWindow();
+  if (const auto kind = DesktopKindOfWindow(*window)) return MakeBackend(*kind);
+  return MakeUnknownDesktop(*window);
+}
 
 std::unique_ptr<IWallpaperBackend> MakeBackend(TDesktopKind kind) {
   switch (kind) {
@@ -31,10 +45,12 @@ std::unique_ptr<IWallpaperBackend> MakeBackend(TDesktopKind kind) {
       return MakePlasmaWallpaper();
     case TDesktopKind::Xfce:
       return MakeXfceBackdrop();
+    case TDesktopKind::Lxde:
+      return MakeLxdeWallpaper();
     case TDesktopKind::Lxqt:
       return MakeLxqtWallpaper();
     case TDesktopKind::BareX11:
-      return MakeX11RootWindow();
+      return MakeBareX11Backend();
     case TDesktopKind::Unsupported:
       break;
   }
@@ -46,7 +62,7 @@ std::unique_ptr<IWallpaperBackend> MakeBackend(TDesktopKind kind) {
 QtDesktopServices::QtDesktopServices() : QtDesktopServices(DetectDesktopSession()) {}
 
 QtDesktopServices::QtDesktopServices(const TDesktopSession& session)
-    : session_(session), backend_(MakeBackend(ChooseDesktopKind(session))) {}
+    : session_(session), kind_(ChooseDesktopKind(session)), backend_(MakeBackend(kind_)) {}
 
 QtDesktopServices::~QtDesktopServices() = default;
 
@@ -76,6 +92,9 @@ TColor QtDesktopServices::GetDesktopColor() {
 }
 
 void QtDesktopServices::SetDesktopColor(TColor color) {
+  // The install's first step: a desktop program may have started, or ended, since the
+  // program did.
+  if (kind_ == TDesktopKind::BareX11) backend_ = MakeBackend(kind_);
   // Like SetSysColors, whose failure goes unnoticed: the install goes on to write the
   // file, and the wallpaper step reports a desktop that does not answer.
   if (!backend_) return;

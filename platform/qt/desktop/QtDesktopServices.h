@@ -9,7 +9,8 @@
 namespace zorvel {
 
 // The Linux desktop as the install command changes it: the desktop named by
-// XDG_CURRENT_DESKTOP through its own settings, or the root window of a plain X session.
+// XDG_CURRENT_DESKTOP through its own settings; in a session that names none, the
+// desktop program whose window covers the root window, or else the root window itself.
 class QtDesktopServices : public IDesktopServices {
  public:
   QtDesktopServices();  // the session of this process's environment
@@ -28,6 +29,7 @@ class QtDesktopServices : public IDesktopServices {
   IWallpaperBackend& Backend();  // throws when the session has none
 
   TDesktopSession session_;
+  TDesktopKind kind_;
   std::unique_ptr<IWallpaperBackend> backend_;
   std::string requestedPath_;  // the path the caller asked for, base of the fresh names
 };

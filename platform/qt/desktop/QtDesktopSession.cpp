@@ -43,6 +43,7 @@ const std::map<std::string, TDesktopKind>& KnownDesktops() {
       {"mate", TDesktopKind::Mate},
       {"kde", TDesktopKind::Plasma},
       {"xfce", TDesktopKind::Xfce},
+      {"lxde", TDesktopKind::Lxde},
       {"lxqt", TDesktopKind::Lxqt},
   };
   return known;

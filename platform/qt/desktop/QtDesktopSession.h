@@ -10,7 +10,7 @@ struct TDesktopSession {
   bool IsWayland = false;      // a Wayland compositor owns the screen (X11 may be XWayland)
 };
 
-enum class TDesktopKind { Gnome, Cinnamon, Mate, Plasma, Xfce, Lxqt, BareX11, Unsupported };
+enum class TDesktopKind { Gnome, Cinnamon, Mate, Plasma, Xfce, Lxde, Lxqt, BareX11, Unsupported };
 
 TDesktopSession DetectDesktopSession();
 

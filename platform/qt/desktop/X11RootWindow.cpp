@@ -5,8 +5,8 @@
 #include <QString>
 #include <cstdlib>
 // clang-format off
+#include "platform/qt/desktop/X11Display.h"
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 // clang-format on
 
@@ -20,30 +20,7 @@ namespace {
 // offers no request to read it back.
 constexpr const char* kColorProperty = "_ZORVEL_DESKTOP_COLOR";
 
-struct TDisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using TDisplayPtr = std::unique_ptr<Display, TDisplayCloser>;
-
-TDisplayPtr OpenDisplay() {
-  TDisplayPtr display(XOpenDisplay(nullptr));
-  if (!display) throw TError("Cannot open the X11 display to set the wallpaper");
-  return display;
-}
-
-std::optional<unsigned long> ReadCardinal(Display* display, Window window, Atom property, Atom type) {
-  Atom actualType;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  std::optional<unsigned long> value;
-  if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format, &count, &after, &data) ==
-          Success &&
-      actualType == type && format == 32 && count == 1)
-    value = *reinterpret_cast<unsigned long*>(data);
-  if (data) XFree(data);
-  return value;
-}
+TDisplayPtr OpenRootDisplay() { return OpenDisplay("Cannot open the X11 display to set the wallpaper"); }
 
 // The pixel value of an 8-bit channel under the visual's mask.
 unsigned long ChannelBits(int value, unsigned long mask) {
@@ -67,8 +44,6 @@ void CheckTrueColor(Display* display, int screen) {
     throw TError("The X11 display has no true-colour visual for the wallpaper");
 }
 
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
 // Frees the pixmap a previous setter left behind, as long as it is still the published
 // one: its owner connection was closed in RetainPermanent mode and only a kill ends it.
 // The properties are any program's to write and may name a pixmap long gone; the kill
@@ -80,11 +55,8 @@ void FreePreviousPixmap(Display* display, Window root) {
   const auto current = ReadCardinal(display, root, rootId, XA_PIXMAP);
   const auto retained = ReadCardinal(display, root, esetrootId, XA_PIXMAP);
   if (!current || !retained || *current != *retained) return;
-  XSync(display, False);
-  const auto previousHandler = XSetErrorHandler(IgnoreXError);
+  TIgnoredXErrors ignored(display);
   XKillClient(display, *retained);
-  XSync(display, False);
-  XSetErrorHandler(previousHandler);
 }
 
 void Publish(Display* display, Window root, Pixmap pixmap) {
@@ -119,6 +91,12 @@ Pixmap PixmapOfImage(Display* display, int screen, const QImage& picture) {
   return pixmap;
 }
 
+void RememberColor(Display* display, Window root, TColor color) {
+  unsigned long value = static_cast<unsigned long>(color) & 0xFFFFFF;
+  XChangeProperty(display, root, XInternAtom(display, kColorProperty, False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&value), 1);
+}
+
 class TX11RootWindow : public IWallpaperBackend {
  public:
   // The pixels are read from the file, so rewriting it in place is enough.
@@ -132,7 +110,7 @@ class TX11RootWindow : public IWallpaperBackend {
     picture = picture.convertToFormat(QImage::Format_RGB888);
     // A connection of our own: closing it in RetainPermanent mode keeps the pixmap alive
     // for the server's life, and only the pixmap was made on it.
-    TDisplayPtr display = OpenDisplay();
+    TDisplayPtr display = OpenRootDisplay();
     const int screen = DefaultScreen(display.get());
     const Window root = RootWindow(display.get(), screen);
     CheckTrueColor(display.get(), screen);
@@ -142,13 +120,14 @@ class TX11RootWindow : public IWallpaperBackend {
     XSetWindowBackgroundPixmap(display.get(), root, pixmap);
     XClearWindow(display.get(), root);
     Publish(display.get(), root, pixmap);
+    if (color_) RememberColor(display.get(), root, *color_);
     XUngrabServer(display.get());
     XSetCloseDownMode(display.get(), RetainPermanent);
     XSync(display.get(), False);
   }
 
   std::optional<TColor> GetColor() override {
-    TDisplayPtr display = OpenDisplay();
+    TDisplayPtr display = OpenRootDisplay();
     const Atom property = XInternAtom(display.get(), kColorProperty, True);
     if (property == None) return std::nullopt;
     const auto value = ReadCardinal(display.get(), DefaultRootWindow(display.get()), property, XA_CARDINAL);
@@ -156,22 +135,14 @@ class TX11RootWindow : public IWallpaperBackend {
     return static_cast<TColor>(*value & 0xFFFFFF);
   }
 
-  void SetColor(TColor color) override {
-    TDisplayPtr display = OpenDisplay();
-    const int screen = DefaultScreen(display.get());
-    const Window root = RootWindow(display.get(), screen);
-    CheckTrueColor(display.get(), screen);
-    XSetWindowBackground(display.get(), root,
-                         PixelOf(DefaultVisual(display.get(), screen), RedOf(color), GreenOf(color), BlueOf(color)));
-    XClearWindow(display.get(), root);
-    unsigned long value = static_cast<unsigned long>(color) & 0xFFFFFF;
-    XChangeProperty(display.get(), root, XInternAtom(display.get(), kColorProperty, False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<unsigned char*>(&value), 1);
-    XSync(display.get(), False);
-  }
+  // The picture is already filled with the colour where it shows. Painting the root
+  // window with it now would wipe the wallpaper on screen before the new one exists, and
+  // leave it wiped when the install then fails: the colour goes with the new pixmap.
+  void SetColor(TColor color) override { color_ = color; }
 
  private:
   std::string path_;
+  std::optional<TColor> color_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include "platform/qt/desktop/X11Workspaces.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -61,7 +62,7 @@ class TXfceBackdrop : public IWallpaperBackend {
   void SetColor(TColor color) override {
     QVariantList rgba;
     for (int channel : {RedOf(color), GreenOf(color), BlueOf(color), 255})
-      rgba << QVariant::fromValue(QDBusVariant(channel / 255.0));
+      rgba << QVariant(channel / 255.0);
     for (const std::string& prefix : Backdrops()) {
       SetProperty(prefix + "/color-style", kColorStyleSolid);
       SetProperty(prefix + "/rgba1", rgba);
@@ -77,7 +78,10 @@ class TXfceBackdrop : public IWallpaperBackend {
     if (!reply.arguments().isEmpty()) reply.arguments().front().value<QDBusArgument>() >> properties;
     std::vector<std::string> names;
     for (const QString& name : properties.keys()) names.push_back(name.toStdString());
-    std::vector<std::string> prefixes = XfceBackdropPrefixes(names);
+    // A monitor connected since xfdesktop last saved has no properties yet, but shows a
+    // backdrop all the same.
+    const TWorkspaceLayout layout = ReadWorkspaceLayout();
+    std::vector<std::string> prefixes = XfceBackdropPrefixes(names, layout.MonitorNames, layout.Workspaces);
     if (prefixes.empty()) throw TError("The Xfce desktop has no backdrop to set (channel xfce4-desktop)");
     return prefixes;
   }
@@ -94,8 +98,12 @@ class TXfceBackdrop : public IWallpaperBackend {
 
 }  // namespace
 
-std::vector<std::string> XfceBackdropPrefixes(const std::vector<std::string>& propertyNames) {
+std::vector<std::string> XfceBackdropPrefixes(const std::vector<std::string>& propertyNames,
+                                              const std::vector<std::string>& monitorNames, int workspaces) {
   std::vector<std::string> prefixes;
+  auto add = [&](const std::string& prefix) {
+    if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) prefixes.push_back(prefix);
+  };
   for (const std::string& name : propertyNames) {
     // "", "backdrop", "screen0", "monitorX", "workspace0", the property
     std::vector<std::string> parts;
@@ -106,9 +114,12 @@ std::vector<std::string> XfceBackdropPrefixes(const std::vector<std::string>& pr
     if (parts.size() != 6 || !parts[0].empty() || parts[1] != "backdrop" || !IsNumberedPart(parts[2], "screen") ||
         !IsNumberedPart(parts[3], "monitor") || !IsNumberedPart(parts[4], "workspace"))
       continue;
-    const std::string prefix = "/backdrop/" + parts[2] + "/" + parts[3] + "/" + parts[4];
-    if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) prefixes.push_back(prefix);
+    add("/backdrop/" + parts[2] + "/" + parts[3] + "/" + parts[4]);
   }
+  // xfdesktop knows one X screen, screen0.
+  for (const std::string& monitor : monitorNames)
+    for (int workspace = 0; workspace < workspaces; ++workspace)
+      add("/backdrop/screen0/monitor" + monitor + "/workspace" + std::to_string(workspace));
   return prefixes;
 }
 

@@ -6,12 +6,21 @@
 
 namespace zorvel {
 
-int IoErrorNumber(int errnoValue) {
+namespace {
+
+// Windows's code for want of memory.
+constexpr int kIoNotEnoughMemory = 8;
+
+}  // namespace
+
+int IoErrorNumber(int errnoValue, TFileStep step) {
   switch (errnoValue) {
     case ENOENT:
-      return kIoFileNotFound;
+      // Reading, the file itself is missing; creating one, only its folder can be.
+      return step == TFileStep::Reading ? kIoFileNotFound : kIoInvalidFilename;
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
       return kIoInvalidFilename;
     case EMFILE:
     case ENFILE:
@@ -19,12 +28,19 @@ int IoErrorNumber(int errnoValue) {
     case EACCES:
     case EPERM:
     case EROFS:
+    case EISDIR:
+    case ETXTBSY:
       return kIoAccessDenied;
     case ENOSPC:
     case EDQUOT:
       return kIoDiskFull;
+    case EFBIG:
+      return kIoFileTooLarge;
+    case ENOMEM:
+      return kIoNotEnoughMemory;
     default:
-      return errnoValue;
+      // EIO and whatever else stops a transfer: the device failed to read or write.
+      return step == TFileStep::Reading ? kIoReadFault : kIoWriteFault;
   }
 }
 

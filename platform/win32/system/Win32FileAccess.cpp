@@ -1,9 +1,10 @@
 #include "platform/win32/system/Win32FileAccess.h"
 
+#include <cstdint>
 #include <vector>
 
-#include "platform/win32/system/Win32FileHandle.h"
 #include "platform/win32/desktop/Win32WallpaperFile.h"
+#include "platform/win32/system/Win32FileHandle.h"
 #include "settings/IoError.h"
 
 namespace zorvel {
@@ -28,18 +29,35 @@ std::string Win32FileAccess::JoinPath(const std::string& directory, const std::s
   return directory + "\\" + name;
 }
 
+namespace {
+
+// Only a file on a disk of a settings file's size is read: a device or a pipe may never
+// end, a huge file would be read until memory runs out. Both are refused before the
+// first byte.
+void CheckReadable(HANDLE file) {
+  if (GetFileType(file) != FILE_TYPE_DISK) throw TIoError(kIoAccessDenied);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) throw TIoError(IoErrorNumberOf(GetLastError()));
+  if (static_cast<uint64_t>(size.QuadPart) > kSettingsFileSizeLimit) throw TIoError(kIoFileTooLarge);
+}
+
+}  // namespace
+
 std::optional<std::string> Win32FileAccess::ReadWholeFile(const std::string& path) {
   TFileHandle file(
       CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) return std::nullopt;
+  CheckReadable(file.Get());
   std::string contents;
   char buffer[4096];
   DWORD read = 0;
   do {
-    // A file that opened but cannot be read is reported rather than taken as missing:
-    // the defaults applied then would overwrite it at the next close.
+    // A file that opened but cannot be read is reported, as a malformed one is, rather
+    // than taken silently for a missing one.
     if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) throw TIoError(IoErrorNumberOf(GetLastError()));
     contents.append(buffer, read);
+    // The file may grow while it is read.
+    if (contents.size() > kSettingsFileSizeLimit) throw TIoError(kIoFileTooLarge);
   } while (read > 0);
   return contents;
 }

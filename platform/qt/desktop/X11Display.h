@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Xlib's macros (None, Bool, Status) would break Qt's headers: include this after them.
+// clang-format off
+#include <X11/Xlib.h>
+// clang-format on
+
+namespace zorvel {
+
+struct TDisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using TDisplayPtr = std::unique_ptr<Display, TDisplayCloser>;
+
+// The display of $DISPLAY, or null when there is none to open.
+TDisplayPtr OpenDisplayIfAny();
+// The display of $DISPLAY; throws TError `failure` when it cannot be opened.
+TDisplayPtr OpenDisplay(const std::string& failure);
+
+// Windows may vanish between two requests about them; while one of these lives, the
+// errors that causes are ignored instead of ending the program through Xlib's default
+// handler. Everything sent before is flushed first, so no earlier error is hidden.
+class TIgnoredXErrors {
+ public:
+  explicit TIgnoredXErrors(Display* display);
+  ~TIgnoredXErrors();
+  TIgnoredXErrors(const TIgnoredXErrors&) = delete;
+  TIgnoredXErrors& operator=(const TIgnoredXErrors&) = delete;
+
+ private:
+  Display* display_;
+  int (*previous_)(Display*, XErrorEvent*);
+};
+
+// A 32-bit property holding one value of `type`.
+std::optional<unsigned long> ReadCardinal(Display* display, Window window, Atom property, Atom type);
+// The atoms of an ATOM[] property; empty when there is none.
+std::vector<Atom> ReadAtoms(Display* display, Window window, const char* property);
+// A text property (UTF8_STRING or STRING); the NUL-separated parts, as WM_CLASS holds.
+std::vector<std::string> ReadTexts(Display* display, Window window, const char* property);
+
+struct TMonitor {
+  std::string Name;  // RandR's name: the output's ("HDMI-1") or one set by hand
+  int X = 0, Y = 0, Width = 0, Height = 0;
+};
+// The monitors of the default screen as RandR 1.5 lists them; the whole screen as one
+// monitor without a name when RandR lists none.
+std::vector<TMonitor> Monitors(Display* display);
+
+}  // namespace zorvel
