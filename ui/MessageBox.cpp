@@ -1,5 +1,7 @@
 #include "ui/MessageBox.h"
 
+#include "ui/ApplicationTitle.h"
+
 namespace zorvel {
 
 std::string ErrorBoxText(const std::string& message) {
@@ -7,7 +9,7 @@ std::string ErrorBoxText(const std::string& message) {
   return message + ".";
 }
 
-void ShowErrorBox(IMessageBox& box, const std::string& message) { box.ShowError(ErrorBoxText(message), "Зорвель"); }
+void ShowErrorBox(IMessageBox& box, const std::string& message) { box.ShowError(ErrorBoxText(message), kApplicationTitle); }
 
 void ShowErrorBox(IMessageBox& box, const std::exception& error) { ShowErrorBox(box, std::string(error.what())); }
 

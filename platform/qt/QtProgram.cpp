@@ -24,6 +24,7 @@
 #include "platform/qt/view/QtOpenPictureDialog.h"
 #include "platform/qt/view/QtScreenAccess.h"
 #include "ui/ControlPictures.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/Form1.h"
 
 namespace zorvel {
@@ -52,7 +53,7 @@ int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   // The display name defaults to this; setting the display name itself would make Qt
   // append " — Зорвель" to every window title, the main window's included.
-  QApplication::setApplicationName(QStringLiteral("Зорвель"));
+  QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   // Only the form ends the program; a hidden main window is no reason to.
   QApplication::setQuitOnLastWindowClosed(false);
   // The task bar's icon, and under Wayland the desktop entry that names it.

@@ -7,17 +7,17 @@
 
 namespace zorvel {
 
-Win32RadioGroupView::Win32RadioGroupView(const TViewContext& context, const TControlSpec& spec, TRadioGroup& group)
-    : Win32GroupBoxView(context, spec), group_(group) {
+Win32RadioGroupView::Win32RadioGroupView(const TViewContext& context, const TControlSpec& row, TRadioGroup& group)
+    : Win32GroupBoxView(context, row), group_(group) {
   group_.Changed.Subscribe([this] { Update(); });
 }
 
 void Win32RadioGroupView::Create(HWND parent, const TDpiScale& scale) {
   Win32GroupBoxView::Create(parent, scale);
-  for (size_t i = 0; i < spec_.Items.size(); ++i) {
+  for (size_t i = 0; i < row_.Items.size(); ++i) {
     // The first item starts the group for the arrow keys and takes the Tab.
     const DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
-    HWND item = CreateWindowExW(0, L"BUTTON", Utf8ToWide(spec_.Items[i]).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
+    HWND item = CreateWindowExW(0, L"BUTTON", Utf8ToWide(row_.Items[i]).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
                                 0, 0, window_, nullptr, context_.Instance, nullptr);
     SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
     items_.push_back(item);
@@ -49,7 +49,7 @@ void Win32RadioGroupView::PlaceItems() {
   const int free = bounds.bottom - metrics.tmHeight - 5;
   const int height = std::max(1, free / count);
   const int top = metrics.tmHeight + 1 + (free % count) / 2;
-  const int designWidth = std::max(1, spec_.Place.Width);
+  const int designWidth = std::max(1, row_.Place.Width);
   const int left = MulDiv(8, bounds.right, designWidth);
   const int width = std::max(1, static_cast<int>(bounds.right) - MulDiv(10, bounds.right, designWidth));
   for (int i = 0; i < count; ++i) MoveWindow(items_[i], left, top + i * height, width, height, TRUE);
@@ -81,13 +81,13 @@ void Win32RadioGroupView::Update() {
   if (window_ != nullptr) EnableWindow(window_, group_.Enabled());
 }
 
-Win32CheckBoxView::Win32CheckBoxView(const TViewContext& context, const TControlSpec& spec, TCheckBox& box)
-    : Win32ControlView(context, spec), box_(box) {
+Win32CheckBoxView::Win32CheckBoxView(const TViewContext& context, const TControlSpec& row, TCheckBox& box)
+    : Win32ControlView(context, row), box_(box) {
   box_.Changed.Subscribe([this] { Update(); });
 }
 
 void Win32CheckBoxView::Create(HWND parent, const TDpiScale& scale) {
-  CreateNative(parent, L"BUTTON", Utf8ToWide(spec_.Caption), BS_AUTOCHECKBOX | WS_TABSTOP, scale);
+  CreateNative(parent, L"BUTTON", Utf8ToWide(row_.Caption), BS_AUTOCHECKBOX | WS_TABSTOP, scale);
   Update();
 }
 

@@ -11,7 +11,7 @@ namespace zorvel {
 // column as the toolkit lays them. A click selects the item, which runs the group's rule.
 class Win32RadioGroupView : public Win32GroupBoxView {
  public:
-  Win32RadioGroupView(const TViewContext& context, const TControlSpec& spec, TRadioGroup& group);
+  Win32RadioGroupView(const TViewContext& context, const TControlSpec& row, TRadioGroup& group);
   void Create(HWND parent, const TDpiScale& scale) override;
   void Layout(const TDpiScale& scale) override;
   void OwnedWindows(const std::function<void(HWND)>& add) const override;
@@ -28,7 +28,7 @@ class Win32RadioGroupView : public Win32GroupBoxView {
 // A check box; ticking it only changes its state.
 class Win32CheckBoxView : public Win32ControlView {
  public:
-  Win32CheckBoxView(const TViewContext& context, const TControlSpec& spec, TCheckBox& box);
+  Win32CheckBoxView(const TViewContext& context, const TControlSpec& row, TCheckBox& box);
   void Create(HWND parent, const TDpiScale& scale) override;
   bool Command(HWND from, WORD code) override;
 

@@ -4,17 +4,17 @@
 
 namespace zorvel {
 
-Win32ColorBoxView::Win32ColorBoxView(const TViewContext& context, const TControlSpec& spec, TForm1& form, TShape* shape)
-    : Win32PaintedView(context, spec), form_(form), shape_(shape) {
+Win32ColorBoxView::Win32ColorBoxView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape)
+    : Win32PaintedView(context, row), form_(form), shape_(shape) {
   if (shape_ != nullptr) shape_->Changed.Subscribe([this] { Repaint(); });
 }
 
 void Win32ColorBoxView::Paint(HDC dc, const RECT& client) {
-  const TColor color = shape_ != nullptr ? shape_->BrushColor() : spec_.BrushColor;
+  const TColor color = shape_ != nullptr ? shape_->BrushColor() : row_.BrushColor;
   HBRUSH brush = CreateSolidBrush(ColorRefOf(color));
   FillRect(dc, &client, brush);
   DeleteObject(brush);
-  if (spec_.Pen == TPenKind::Solid) {
+  if (row_.Pen == TPenKind::Solid) {
     HBRUSH outline = CreateSolidBrush(RGB(0, 0, 0));
     FrameRect(dc, &client, outline);
     DeleteObject(outline);

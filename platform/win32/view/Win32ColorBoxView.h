@@ -9,7 +9,7 @@ namespace zorvel {
 // shapes of the table with no object and no outline.
 class Win32ColorBoxView : public Win32PaintedView {
  public:
-  Win32ColorBoxView(const TViewContext& context, const TControlSpec& spec, TForm1& form, TShape* shape);
+  Win32ColorBoxView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape);
   void Paint(HDC dc, const RECT& client) override;
 
  protected:

@@ -10,23 +10,23 @@ constexpr int kListHeight = 100;
 
 }  // namespace
 
-Win32ComboBoxView::Win32ComboBoxView(const TViewContext& context, const TControlSpec& spec, TComboBox& box)
-    : Win32ControlView(context, spec), box_(box) {
+Win32ComboBoxView::Win32ComboBoxView(const TViewContext& context, const TControlSpec& row, TComboBox& box)
+    : Win32ControlView(context, row), box_(box) {
   box_.Changed.Subscribe([this] { Update(); });
 }
 
 void Win32ComboBoxView::Create(HWND parent, const TDpiScale& scale) {
   CreateNative(parent, L"COMBOBOX", L"", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, scale);
   Layout(scale);
-  for (const std::string& item : spec_.Items) {
+  for (const std::string& item : row_.Items) {
     SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
   }
-  SetWindowTextW(window_, Utf8ToWide(spec_.Caption).c_str());
+  SetWindowTextW(window_, Utf8ToWide(row_.Caption).c_str());
   Update();
 }
 
 void Win32ComboBoxView::Layout(const TDpiScale& scale) {
-  const TPlace place = scale.Place(spec_.Place);
+  const TPlace place = scale.Place(row_.Place);
   MoveWindow(window_, place.Left, place.Top, place.Width, place.Height + scale(kListHeight), TRUE);
   ApplyFont(window_, scale);
 }

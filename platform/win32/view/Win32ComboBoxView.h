@@ -8,7 +8,7 @@ namespace zorvel {
 // selects it; typing drops the selection.
 class Win32ComboBoxView : public Win32ControlView {
  public:
-  Win32ComboBoxView(const TViewContext& context, const TControlSpec& spec, TComboBox& box);
+  Win32ComboBoxView(const TViewContext& context, const TControlSpec& row, TComboBox& box);
   void Create(HWND parent, const TDpiScale& scale) override;
   void Layout(const TDpiScale& scale) override;
   void OwnedWindows(const std::function<void(HWND)>& add) const override;

@@ -4,17 +4,17 @@
 
 namespace zorvel {
 
-TFont Win32ControlView::SpecFont() const { return EffectiveFont(MainFormTable(), spec_); }
+TFont Win32ControlView::SpecFont() const { return EffectiveFont(MainFormTable(), row_); }
 
 HWND Win32ControlView::CreateNative(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                                     const TDpiScale& scale, DWORD exStyle) {
-  const TPlace place = scale.Place(spec_.Place);
+  const TPlace place = scale.Place(row_.Place);
   window_ =
       CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.Left,
                       place.Top, place.Width, place.Height, parent, nullptr, context_.Instance, nullptr);
   if (window_ == nullptr) throw TError("Error creating window");
   ApplyFont(window_, scale);
-  if (!spec_.Enabled) EnableWindow(window_, FALSE);
+  if (!row_.Enabled) EnableWindow(window_, FALSE);
   return window_;
 }
 
@@ -25,7 +25,7 @@ void Win32ControlView::ApplyFont(HWND window, const TDpiScale& scale) {
 }
 
 void Win32ControlView::Layout(const TDpiScale& scale) {
-  const TPlace place = scale.Place(spec_.Place);
+  const TPlace place = scale.Place(row_.Place);
   MoveWindow(window_, place.Left, place.Top, place.Width, place.Height, TRUE);
   ApplyFont(window_, scale);
 }

@@ -24,12 +24,12 @@ struct TViewContext {
 // area); its messages reach the view through the form, whoever the native parent is.
 class Win32ControlView {
  public:
-  Win32ControlView(const TViewContext& context, const TControlSpec& spec) : context_(context), spec_(spec) {}
+  Win32ControlView(const TViewContext& context, const TControlSpec& row) : context_(context), row_(row) {}
   virtual ~Win32ControlView() = default;
   Win32ControlView(const Win32ControlView&) = delete;
   Win32ControlView& operator=(const Win32ControlView&) = delete;
 
-  const TControlSpec& Spec() const { return spec_; }
+  const TControlSpec& Row() const { return row_; }
   HWND Handle() const { return window_; }
   // The window that the table's children of this control are put in.
   virtual HWND ChildParent() const { return window_; }
@@ -57,7 +57,7 @@ class Win32ControlView {
   void Run(const std::function<void()>& handler) const { context_.Run(handler); }
 
   const TViewContext& context_;
-  const TControlSpec& spec_;
+  const TControlSpec& row_;
   HWND window_ = nullptr;
   std::unique_ptr<TGdiFont> font_;
 };

@@ -54,63 +54,63 @@ std::function<void()> Win32FormView::ClickOf(const std::string& name) {
 }
 
 // The picture a flat button lies on: the earlier picture of the same parent that holds it.
-Win32PaintedView* Win32FormView::BackdropOf(const TControlSpec& spec) const {
+Win32PaintedView* Win32FormView::BackdropOf(const TControlSpec& row) const {
   for (auto view = views_.rbegin(); view != views_.rend(); ++view) {
-    const TControlSpec& under = (*view)->Spec();
-    if (under.Kind == TControlKind::Image && under.Parent == spec.Parent && Contains(under.Place, spec.Place)) {
+    const TControlSpec& under = (*view)->Row();
+    if (under.Kind == TControlKind::Image && under.Parent == row.Parent && Contains(under.Place, row.Place)) {
       return dynamic_cast<Win32PaintedView*>(view->get());
     }
   }
   return nullptr;
 }
 
-std::unique_ptr<Win32ControlView> Win32FormView::MakeView(const TControlSpec& spec) {
-  switch (spec.Kind) {
+std::unique_ptr<Win32ControlView> Win32FormView::MakeView(const TControlSpec& row) {
+  switch (row.Kind) {
     case TControlKind::Label:
-      return std::make_unique<Win32LabelView>(context_, spec);
+      return std::make_unique<Win32LabelView>(context_, row);
     case TControlKind::GroupBox:
-      return std::make_unique<Win32GroupBoxView>(context_, spec);
+      return std::make_unique<Win32GroupBoxView>(context_, row);
     case TControlKind::RadioGroup:
-      return std::make_unique<Win32RadioGroupView>(context_, spec, Required<TRadioGroup>(form_, spec.Name));
+      return std::make_unique<Win32RadioGroupView>(context_, row, Required<TRadioGroup>(form_, row.Name));
     case TControlKind::CheckBox:
-      return std::make_unique<Win32CheckBoxView>(context_, spec, Required<TCheckBox>(form_, spec.Name));
+      return std::make_unique<Win32CheckBoxView>(context_, row, Required<TCheckBox>(form_, row.Name));
     case TControlKind::SpinEdit:
-      return std::make_unique<Win32NumberFieldView>(context_, spec, Required<TSpinEdit>(form_, spec.Name));
+      return std::make_unique<Win32NumberFieldView>(context_, row, Required<TSpinEdit>(form_, row.Name));
     case TControlKind::ComboBox:
-      return std::make_unique<Win32ComboBoxView>(context_, spec, Required<TComboBox>(form_, spec.Name));
+      return std::make_unique<Win32ComboBoxView>(context_, row, Required<TComboBox>(form_, row.Name));
     case TControlKind::Shape:
-      return std::make_unique<Win32ColorBoxView>(context_, spec, form_, Bound<TShape>(form_, spec.Name));
+      return std::make_unique<Win32ColorBoxView>(context_, row, form_, Bound<TShape>(form_, row.Name));
     case TControlKind::Image:
-      return std::make_unique<Win32ImageView>(context_, spec, form_, Bound<TImage>(form_, spec.Name));
+      return std::make_unique<Win32ImageView>(context_, row, form_, Bound<TImage>(form_, row.Name));
     case TControlKind::Panel:
-      return std::make_unique<Win32PanelView>(context_, spec, form_, Bound<TPanel>(form_, spec.Name));
+      return std::make_unique<Win32PanelView>(context_, row, form_, Bound<TPanel>(form_, row.Name));
     case TControlKind::SpeedButton:
     case TControlKind::BitBtn:
-      return std::make_unique<Win32SpeedButtonView>(context_, spec, Bound<TSpeedButton>(form_, spec.Name),
-                                                    ClickOf(spec.Name), spec.Flat ? BackdropOf(spec) : nullptr);
+      return std::make_unique<Win32SpeedButtonView>(context_, row, Bound<TSpeedButton>(form_, row.Name),
+                                                    ClickOf(row.Name), row.Flat ? BackdropOf(row) : nullptr);
     default:
       return nullptr;  // the menu, the dialogs and the timer have no window here
   }
 }
 
-HWND Win32FormView::ParentOf(const TControlSpec& spec) const {
-  if (spec.Parent.empty()) return client_;
-  const auto parent = byName_.find(spec.Parent);
+HWND Win32FormView::ParentOf(const TControlSpec& row) const {
+  if (row.Parent.empty()) return client_;
+  const auto parent = byName_.find(row.Parent);
   return parent != byName_.end() ? parent->second->ChildParent() : client_;
 }
 
 void Win32FormView::Build(int dpi) {
   scale_ = TDpiScale{dpi};
-  for (const TControlSpec& spec : MainFormTable().Controls) {
-    if (!HasPlace(spec.Kind)) continue;
-    std::unique_ptr<Win32ControlView> view = MakeView(spec);
+  for (const TControlSpec& row : MainFormTable().Controls) {
+    if (!HasPlace(row.Kind)) continue;
+    std::unique_ptr<Win32ControlView> view = MakeView(row);
     if (view == nullptr) continue;
-    view->Create(ParentOf(spec), scale_);
+    view->Create(ParentOf(row), scale_);
     Win32ControlView* raw = view.get();
-    byName_[spec.Name] = raw;
+    byName_[row.Name] = raw;
     raw->OwnedWindows([&](HWND window) {
       byWindow_[window] = raw;
-      if (spec.Cursor == TCursorKind::HandPoint) handCursor_.insert(window);
+      if (row.Cursor == TCursorKind::HandPoint) handCursor_.insert(window);
     });
     views_.push_back(std::move(view));
   }
@@ -122,10 +122,10 @@ void Win32FormView::Build(int dpi) {
 // sibling on top, so each control that a later sibling overlaps goes under them all.
 void Win32FormView::StackOverlaps() {
   for (size_t i = views_.size(); i-- > 0;) {
-    const TControlSpec& spec = views_[i]->Spec();
+    const TControlSpec& row = views_[i]->Row();
     for (size_t j = i + 1; j < views_.size(); ++j) {
-      const TControlSpec& later = views_[j]->Spec();
-      if (later.Parent == spec.Parent && Overlap(later.Place, spec.Place)) {
+      const TControlSpec& later = views_[j]->Row();
+      if (later.Parent == row.Parent && Overlap(later.Place, row.Place)) {
         SetWindowPos(views_[i]->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         break;
       }
@@ -138,8 +138,8 @@ void Win32FormView::AddHints() {
                               0, GetAncestor(client_, GA_ROOT), nullptr, context_.Instance, nullptr);
   if (tooltips_ == nullptr) return;
   for (const auto& view : views_) {
-    if (view->Spec().Hint.empty()) continue;
-    std::wstring hint = Utf8ToWide(view->Spec().Hint);
+    if (view->Row().Hint.empty()) continue;
+    std::wstring hint = Utf8ToWide(view->Row().Hint);
     view->OwnedWindows([&](HWND window) {
       TTTOOLINFOW tool{};
       tool.cbSize = sizeof(tool);

@@ -30,10 +30,10 @@ class Win32FormView {
   HWND Window(const std::string& name) const;
 
  private:
-  std::unique_ptr<Win32ControlView> MakeView(const TControlSpec& spec);
+  std::unique_ptr<Win32ControlView> MakeView(const TControlSpec& row);
   std::function<void()> ClickOf(const std::string& name);
-  Win32PaintedView* BackdropOf(const TControlSpec& spec) const;
-  HWND ParentOf(const TControlSpec& spec) const;
+  Win32PaintedView* BackdropOf(const TControlSpec& row) const;
+  HWND ParentOf(const TControlSpec& row) const;
   void StackOverlaps();
   void AddHints();
   Win32ControlView* ViewOf(HWND window) const;

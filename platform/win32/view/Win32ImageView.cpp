@@ -4,8 +4,8 @@
 
 namespace zorvel {
 
-Win32ImageView::Win32ImageView(const TViewContext& context, const TControlSpec& spec, TForm1& form, TImage* image)
-    : Win32PaintedView(context, spec), form_(form), image_(image), picture_(context.Instance, spec.Picture) {
+Win32ImageView::Win32ImageView(const TViewContext& context, const TControlSpec& row, TForm1& form, TImage* image)
+    : Win32PaintedView(context, row), form_(form), image_(image), picture_(context.Instance, row.Picture) {
   if (image_ != nullptr) image_->Changed.Subscribe([this] { Repaint(); });
 }
 
@@ -17,7 +17,7 @@ void Win32ImageView::Paint(HDC dc, const RECT& client) {
     PaintUserPicture(dc, client);
     return;
   }
-  const RECT dest = spec_.Stretch ? client : CentredIn(client, Scale()(picture_.Width()), Scale()(picture_.Height()));
+  const RECT dest = row_.Stretch ? client : CentredIn(client, Scale()(picture_.Width()), Scale()(picture_.Height()));
   if (IsPipette()) {
     if (image_->Transparent()) {
       picture_.DrawWithoutWhite(dc, dest);

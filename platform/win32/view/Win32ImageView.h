@@ -13,7 +13,7 @@ namespace zorvel {
 // preview of the chosen background picture, stretched to the frame.
 class Win32ImageView : public Win32PaintedView {
  public:
-  Win32ImageView(const TViewContext& context, const TControlSpec& spec, TForm1& form, TImage* image);
+  Win32ImageView(const TViewContext& context, const TControlSpec& row, TForm1& form, TImage* image);
   void Paint(HDC dc, const RECT& client) override;
 
  protected:

@@ -24,8 +24,8 @@ char32_t LocaleDecimalSeparator() {
   return static_cast<char32_t>(separator[0]);
 }
 
-Win32NumberFieldView::Win32NumberFieldView(const TViewContext& context, const TControlSpec& spec, TSpinEdit& field)
-    : Win32ControlView(context, spec), field_(field) {
+Win32NumberFieldView::Win32NumberFieldView(const TViewContext& context, const TControlSpec& row, TSpinEdit& field)
+    : Win32ControlView(context, row), field_(field) {
   field_.Changed.Subscribe([this] { Update(); });
 }
 
@@ -49,7 +49,7 @@ void Win32NumberFieldView::Layout(const TDpiScale& scale) {
 
 // The arrows take the right end of the field's place.
 void Win32NumberFieldView::PlaceArrows(const TDpiScale& scale) {
-  const TPlace place = scale.Place(spec_.Place);
+  const TPlace place = scale.Place(row_.Place);
   const int arrows = scale(kArrowsWidth);
   MoveWindow(window_, place.Left, place.Top, place.Width - arrows, place.Height, TRUE);
   MoveWindow(arrows_, place.Left + place.Width - arrows, place.Top, arrows, place.Height, TRUE);

@@ -9,7 +9,7 @@ namespace zorvel {
 // value within the range; leaving the field brings a typed value into the range.
 class Win32NumberFieldView : public Win32ControlView {
  public:
-  Win32NumberFieldView(const TViewContext& context, const TControlSpec& spec, TSpinEdit& field);
+  Win32NumberFieldView(const TViewContext& context, const TControlSpec& row, TSpinEdit& field);
   void Create(HWND parent, const TDpiScale& scale) override;
   void Layout(const TDpiScale& scale) override;
   void OwnedWindows(const std::function<void(HWND)>& add) const override;

@@ -29,7 +29,7 @@ bool IsButtonUp(UINT message) { return message == WM_LBUTTONUP || message == WM_
 void Win32PaintedView::Create(HWND parent, const TDpiScale& scale) {
   RegisterWindowClass(context_.Instance, &Win32PaintedView::WindowProc);
   scale_ = scale;
-  const TPlace place = scale.Place(spec_.Place);
+  const TPlace place = scale.Place(row_.Place);
   window_ = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, place.Left,
                             place.Top, place.Width, place.Height, parent, nullptr, context_.Instance, this);
   if (window_ == nullptr) throw TError("Error creating window");
@@ -38,7 +38,7 @@ void Win32PaintedView::Create(HWND parent, const TDpiScale& scale) {
 
 void Win32PaintedView::Layout(const TDpiScale& scale) {
   scale_ = scale;
-  const TPlace place = scale.Place(spec_.Place);
+  const TPlace place = scale.Place(row_.Place);
   MoveWindow(window_, place.Left, place.Top, place.Width, place.Height, TRUE);
   font_ = std::make_unique<TGdiFont>(scale.Font(CurrentFont()));
   Repaint();

@@ -32,8 +32,8 @@ void DrawBevel(HDC dc, RECT& box, TBevelCut cut, int width) {
   }
 }
 
-Win32PanelView::Win32PanelView(const TViewContext& context, const TControlSpec& spec, TForm1& form, TPanel* panel)
-    : Win32PaintedView(context, spec), form_(form), panel_(panel) {
+Win32PanelView::Win32PanelView(const TViewContext& context, const TControlSpec& row, TForm1& form, TPanel* panel)
+    : Win32PaintedView(context, row), form_(form), panel_(panel) {
   if (panel_ != nullptr) panel_->Changed.Subscribe([this] { UpdateFont(); });
 }
 
@@ -46,15 +46,15 @@ void Win32PanelView::UpdateFont() {
 void Win32PanelView::Paint(HDC dc, const RECT& client) {
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   RECT box = client;
-  const int bevel = Scale()(spec_.BevelWidth);
-  DrawBevel(dc, box, spec_.BevelOuter, bevel);
-  DrawBevel(dc, box, spec_.BevelInner, bevel);
-  if (spec_.Caption.empty()) return;
+  const int bevel = Scale()(row_.BevelWidth);
+  DrawBevel(dc, box, row_.BevelOuter, bevel);
+  DrawBevel(dc, box, row_.BevelInner, bevel);
+  if (row_.Caption.empty()) return;
   const TColor color = CurrentFont().Color;
   TGdiSelection font(dc, Font());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorRefOf(color));
-  const std::wstring caption = Utf8ToWide(spec_.Caption);
+  const std::wstring caption = Utf8ToWide(row_.Caption);
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

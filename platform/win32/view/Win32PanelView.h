@@ -9,7 +9,7 @@ namespace zorvel {
 // dialog.
 class Win32PanelView : public Win32PaintedView {
  public:
-  Win32PanelView(const TViewContext& context, const TControlSpec& spec, TForm1& form, TPanel* panel);
+  Win32PanelView(const TViewContext& context, const TControlSpec& row, TForm1& form, TPanel* panel);
   void Paint(HDC dc, const RECT& client) override;
   TFont CurrentFont() const override { return panel_ != nullptr ? panel_->Font() : SpecFont(); }
 

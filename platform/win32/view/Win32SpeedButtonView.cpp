@@ -11,13 +11,13 @@ constexpr int kGlyphSpacing = 4;  // between the picture and the caption
 
 }  // namespace
 
-Win32SpeedButtonView::Win32SpeedButtonView(const TViewContext& context, const TControlSpec& spec, TSpeedButton* toggle,
+Win32SpeedButtonView::Win32SpeedButtonView(const TViewContext& context, const TControlSpec& row, TSpeedButton* toggle,
                                            std::function<void()> click, Win32PaintedView* backdrop)
-    : Win32PaintedView(context, spec),
+    : Win32PaintedView(context, row),
       toggle_(toggle),
       click_(std::move(click)),
       backdrop_(backdrop),
-      picture_(context.Instance, spec.Picture) {
+      picture_(context.Instance, row.Picture) {
   if (toggle_ != nullptr) toggle_->Changed.Subscribe([this] { Repaint(); });
 }
 
@@ -26,7 +26,7 @@ void Win32SpeedButtonView::Paint(HDC dc, const RECT& client) {
   if (toggle_ != nullptr) {
     PaintToggle(dc, client);
   } else {
-    PaintPushButton(dc, client, {spec_.Caption, Font(), SpecFont().Color, picture_, Scale()}, Pressed());
+    PaintPushButton(dc, client, {row_.Caption, Font(), SpecFont().Color, picture_, Scale()}, Pressed());
   }
 }
 
@@ -81,7 +81,7 @@ void PaintPushButton(HDC dc, const RECT& client, const TPushButtonLook& look, bo
 }
 
 void Win32SpeedButtonView::MouseDown() {
-  if (spec_.Kind == TControlKind::BitBtn) SetFocus(window_);
+  if (row_.Kind == TControlKind::BitBtn) SetFocus(window_);
   Repaint();
 }
 

@@ -14,7 +14,7 @@ namespace zorvel {
 // as typed.
 class Win32SpeedButtonView : public Win32PaintedView {
  public:
-  Win32SpeedButtonView(const TViewContext& context, const TControlSpec& spec, TSpeedButton* toggle,
+  Win32SpeedButtonView(const TViewContext& context, const TControlSpec& row, TSpeedButton* toggle,
                        std::function<void()> click, Win32PaintedView* backdrop);
   void Paint(HDC dc, const RECT& client) override;
 

@@ -7,7 +7,7 @@
 
 namespace zorvel {
 void Win32LabelView::Create(HWND parent, const TDpiScale& scale) {
-  CreateNative(parent, L"STATIC", Utf8ToWide(spec_.Caption), SS_LEFT | SS_NOPREFIX, scale);
+  CreateNative(parent, L"STATIC", Utf8ToWide(row_.Caption), SS_LEFT | SS_NOPREFIX, scale);
   FitText();
 }
 
@@ -20,7 +20,7 @@ void Win32LabelView::Layout(const TDpiScale& scale) {
 // system gives for the font, so its caption is never cut.
 void Win32LabelView::FitText() {
   HDC dc = GetDC(window_);
-  const std::wstring caption = Utf8ToWide(spec_.Caption);
+  const std::wstring caption = Utf8ToWide(row_.Caption);
   SIZE extent{};
   {
     TGdiSelection font(dc, Font());
@@ -54,7 +54,7 @@ void Win32GroupBoxView::Paint(HDC dc, const RECT& client) {
     SetTextColor(dc, ColorRefOf(SpecFont().Color));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   SetBkMode(dc, OPAQUE);
-  const std::wstring caption = Utf8ToWide(spec_.Caption);
+  const std::wstring caption = Utf8ToWide(row_.Caption);
   const int left = Scale()(8);
   TextOutW(dc, left, 0, caption.c_str(), static_cast<int>(caption.size()));
 }

@@ -3,12 +3,12 @@
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32WindowObject.h"
 #include "render/Error.h"
+#include "ui/ApplicationTitle.h"
 
 namespace zorvel {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TApplication";
-constexpr char kApplicationTitle[] = "Зорвель";  // as the error boxes' caption
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
