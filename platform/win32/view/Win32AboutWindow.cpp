@@ -4,6 +4,7 @@
 
 #include "platform/win32/graphics/Win32Color.h"
 #include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/view/Win32FormClass.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
 #include "render/Error.h"
 #include "ui/ControlTable.h"
@@ -31,18 +32,6 @@ std::wstring MemoText() {
   return Utf8ToWide(text);
 }
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
-  RegisterClassExW(&windowClass);  // a second window in the same run finds it registered
-}
-
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style, const TPlace& place,
                  int id, HINSTANCE instance) {
   return CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, place.Left,
@@ -63,7 +52,7 @@ Win32AboutWindow::~Win32AboutWindow() {
 void Win32AboutWindow::Create() {
   if (window_ != nullptr) return;
   const TFormSpec& table = AboutFormTable();
-  RegisterWindowClass(instance_, &ObjectWindowProc<Win32AboutWindow>);
+  RegisterFormClass(instance_, &ObjectWindowProc<Win32AboutWindow>, kWindowClass);
   // Laid out for the resolution the main window has.
   scale_ = TDpiScale{WindowDpi(owner_.Handle)};
   const SIZE frame =

@@ -1,6 +1,7 @@
 #include "platform/win32/view/Win32MainWindow.h"
 
 #include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/view/Win32FormClass.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -14,18 +15,6 @@ constexpr UINT kDpiChangedMessage = 0x02E0;  // WM_DPICHANGED, newer than some h
 // Fixed single border: no sizing frame and no maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
-  RegisterClassExW(&windowClass);  // a second window in the same run finds it registered
-}
-
 HMENU CreateMainMenu() {
   HMENU menu = CreateMenu();
   AppendMenuW(menu, MF_STRING, kAboutCommand, Utf8ToWide(kAboutItem).c_str());
@@ -35,7 +24,7 @@ HMENU CreateMainMenu() {
 }  // namespace
 
 Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : taskbar_(instance), showCommand_(showCommand) {
-  RegisterWindowClass(instance, &ObjectWindowProc<Win32MainWindow>);
+  RegisterFormClass(instance, &ObjectWindowProc<Win32MainWindow>, kWindowClass);
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
   window_ = CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
