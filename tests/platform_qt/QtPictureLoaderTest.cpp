@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -265,7 +266,12 @@ TEST(QtPictureLoaderTest, EnhancedMetafileIsRendered) {
       {39, 1, 0, 0x0000FF, 0}, {37, 1}, {37, kNullPen},      {43, 0, 0, 30, 40},
       {39, 2, 0, 0xFF0000, 0}, {37, 2}, {43, 30, 0, 60, 40},
   };
+  // In a locale whose decimal separator is a comma, as the program runs in Russia.
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  const bool russian = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
   auto picture = QtPictureLoader().LoadPicture(WriteFixture("halves.emf", EmfBytes(60, 40, records)));
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  EXPECT_TRUE(russian) << "no ru_RU.UTF-8 locale: scripts/install-deps.sh makes it";
   EXPECT_EQ(picture->Width(), 60);
   EXPECT_EQ(picture->Height(), 40);
   QtBitmapDevice device(120, 40);

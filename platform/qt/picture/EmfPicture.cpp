@@ -1,6 +1,7 @@
 #include "platform/qt/picture/EmfPicture.h"
 
 #include <emf2svg.h>
+#include <locale.h>
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -32,6 +33,23 @@ int64_t FramePixels(int32_t from, int32_t to) {
   throw TError("Picture \"" + path + "\" is damaged or not a metafile.");
 }
 
+// libemf2svg prints its numbers with the C library, in the thread's locale: in Russian
+// "200,5" is no SVG number and the shapes would vanish. The C locale for the call only.
+class TCNumbers {
+ public:
+  TCNumbers() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0))), previous_(uselocale(c_)) {}
+  ~TCNumbers() {
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  TCNumbers(const TCNumbers&) = delete;
+  TCNumbers& operator=(const TCNumbers&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t previous_;
+};
+
 }  // namespace
 
 QImage RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
@@ -49,6 +67,7 @@ QImage RenderEmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   char* svg = nullptr;
   size_t svgLength = 0;
   // libemf2svg reads but does not write the buffer; its interface predates const.
+  const TCNumbers numbers;
   const int converted =
       emf2svg(reinterpret_cast<char*>(const_cast<uint8_t*>(bytes.data())), bytes.size(), &svg, &svgLength, &options);
   const std::unique_ptr<char, decltype(&std::free)> owner(svg, &std::free);
