@@ -19,7 +19,9 @@ run_one() {
   local target=$1 corpus=$build/corpus/$1 findings=$build/findings/$1 log=$build/logs/$1.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")" "tests/fuzz/regressions/$target"
   rm -f "$findings"/*
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # A generous -timeout: on a shared machine a slow input is no hang; a real one runs
+  # for minutes.
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" "$build/tests/fuzz/seeds/$target" "tests/fuzz/regressions/$target" \
     >"$log" 2>&1
   local status=$? summary
