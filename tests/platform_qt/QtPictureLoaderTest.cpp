@@ -236,6 +236,23 @@ TEST(QtPictureLoaderTest, BitmapAtNaturalSizeIsExact) {
   EXPECT_EQ(PixelAt(device, 4, 3), (std::vector<int>{0, 0, 0}));
 }
 
+// A palette of one red entry and pixels that index 0 and 3: the second is black, never
+// whatever lies past the palette.
+TEST(QtPictureLoaderTest, BitmapIndexBeyondItsPaletteIsBlack) {
+  const std::vector<uint8_t> bmp = {'B', 'M', 62,  0, 0, 0, 0, 0, 0, 0, 58, 0, 0, 0,  // file header, pixels at 58
+                                    40,  0,   0,   0, 2, 0, 0, 0, 1, 0, 0,  0, 1, 0, 8, 0,
+                                    0,   0,   0,   0, 4, 0, 0, 0,                           // 2 x 1, 8 bits
+                                    0,   0,   0,   0, 0, 0, 0, 0, 1, 0, 0,  0, 0, 0, 0, 0,  // one colour
+                                    0,   0,   255, 0,                                       // red
+                                    0,   3,   0,   0};                                      // indices 0 and 3
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("short-palette.bmp", bmp));
+  QtBitmapDevice device(2, 1);
+  for (int x = 0; x < 2; ++x) device.Raster().PixelAt(x, 0)[1] = 255;  // green underneath
+  picture->Draw(device, {0, 0, 2, 1});
+  EXPECT_EQ(PixelAt(device, 0, 0), (std::vector<int>{0, 0, 255}));
+  EXPECT_EQ(PixelAt(device, 1, 0), (std::vector<int>{0, 0, 0}));
+}
+
 TEST(QtPictureLoaderTest, OldMetafileIsRendered) {
   auto picture = QtPictureLoader().LoadPicture(WriteFixture("box.wmf", RedRectangleWmf()));
   EXPECT_EQ(picture->Width(), 100);

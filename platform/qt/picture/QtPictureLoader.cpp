@@ -28,6 +28,13 @@ std::unique_ptr<IPicture> LoadWithQt(const std::vector<uint8_t>& bytes, const ch
   if (image > 0 && !reader.jumpToImage(image)) throw TError(invalid);
   QImage decoded = reader.read();
   if (decoded.isNull()) throw TError(invalid);
+  // Qt keeps the palette a file declares, however short: pixels that index past it
+  // would be read from beyond it when drawn. Black fills the rest.
+  if (decoded.format() == QImage::Format_Indexed8 && decoded.colorCount() < 256) {
+    QList<QRgb> table = decoded.colorTable();
+    while (table.size() < 256) table.append(qRgb(0, 0, 0));
+    decoded.setColorTable(table);
+  }
   return MakeImagePicture(std::move(decoded));
 }
 
