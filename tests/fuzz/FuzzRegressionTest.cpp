@@ -61,7 +61,9 @@ TEST(FuzzRegressions, PicturesAreReadOrRefusedWithAClearError) {
       } catch (const TError&) {
         refused = true;
       }
-      if (input.filename().string().rfind("refused-", 0) == 0) EXPECT_TRUE(refused);
+      if (input.filename().string().rfind("refused-", 0) == 0) {
+        EXPECT_TRUE(refused);
+      }
       ++replayed;
     }
   }
