@@ -54,6 +54,8 @@ void CheckMetafileRecords(const std::string& path, const std::vector<uint8_t>& b
     at = kPlaceableSize;
   }
   if (bytes.size() - at < 18 || size_t{Le16(bytes, at + 2)} * 2 > bytes.size() - at) throw Damaged(path);
+  // The largest record, in words: players allocate that much before reading one.
+  if (uint64_t{Le32(bytes, at + 12)} * 2 > bytes.size()) throw Damaged(path);
   at += size_t{Le16(bytes, at + 2)} * 2;
   // Each record: its size in 16-bit words (at least 3), its function, its parameters.
   while (bytes.size() - at >= 6) {

@@ -52,6 +52,9 @@ TEST(CheckMetafileRecords, RecordsRunningPastTheFileAreDamage) {
   bytes = WmfBytes(60, 40, {WmfPen(3)});
   bytes[22 + 18 + 10] = 1;  // a record of one word, shorter than its own header
   EXPECT_EQ(WmfError(bytes), "Picture \"m\" is damaged or not a metafile.");
+  bytes = WmfBytes(60, 40, {WmfPen(3)});
+  bytes[22 + 15] = 0x40;  // the largest record claimed at a gigabyte and more
+  EXPECT_EQ(WmfError(bytes), "Picture \"m\" is damaged or not a metafile.");
 }
 
 TEST(CheckEnhancedMetafileRecords, PensAndRecordSizes) {
