@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "render/Error.h"
 
@@ -25,20 +27,34 @@ int64_t Signed32(const std::vector<uint8_t>& b, size_t at) { return static_cast<
 
 TError Damaged(const std::string& path) { return TError("Picture \"" + path + "\" is damaged or not a metafile."); }
 
-// Pens are judged after the walk, against the narrowest side the file declares: a pen
-// is scaled with the window it is drawn in, so a small window makes a wide pen of a
-// narrow one.
+// Pens are judged after the walk. A pen is scaled with the window it is drawn in: on a
+// picture (the box) of W x H, a window of w x h makes a pen p as wide as p * W / w, which
+// must not pass the picture's narrower side.
 struct TExtents {
-  int64_t Narrowest = 0;  // 0 while nothing is declared
+  int64_t BoxWidth = 0;  // 0 while no box is declared
+  int64_t BoxHeight = 0;
+  std::vector<std::pair<int64_t, int64_t>> Windows;
   int64_t WidestPen = 0;
-  void Declare(int64_t a, int64_t b) {
-    for (const int64_t side : {std::llabs(a), std::llabs(b)})
-      if (side > 0 && (Narrowest == 0 || side < Narrowest)) Narrowest = side;
+  void Box(int64_t width, int64_t height) {
+    BoxWidth = std::llabs(width);
+    BoxHeight = std::llabs(height);
+  }
+  void Window(int64_t width, int64_t height) {
+    Windows.emplace_back(std::max<int64_t>(1, std::llabs(width)), std::max<int64_t>(1, std::llabs(height)));
   }
   void Pen(int64_t width) { WidestPen = std::max<int64_t>(WidestPen, std::llabs(width)); }
+  bool Fits() const {
+    const bool box = BoxWidth > 0 && BoxHeight > 0;
+    const int64_t narrowest = box ? std::min(BoxWidth, BoxHeight) : kMaxUndeclaredExtent;
+    if (WidestPen > narrowest) return false;
+    for (const auto& [width, height] : Windows) {
+      if (!box && WidestPen > std::min(width, height)) return false;
+      if (box && (WidestPen * BoxWidth > narrowest * width || WidestPen * BoxHeight > narrowest * height)) return false;
+    }
+    return true;
+  }
   void Check(const std::string& path) const {
-    const int64_t limit = Narrowest > 0 ? Narrowest : kMaxUndeclaredExtent;
-    if (WidestPen > limit)
+    if (!Fits())
       throw TError("Picture \"" + path + "\" draws with a pen wider than itself (" + std::to_string(WidestPen) +
                    " units)");
   }
@@ -50,7 +66,7 @@ void CheckMetafileRecords(const std::string& path, const std::vector<uint8_t>& b
   TExtents extents;
   size_t at = 0;
   if (bytes.size() >= kPlaceableSize && Le32(bytes, 0) == kPlaceableKey) {
-    extents.Declare(Signed16(bytes, 10) - Signed16(bytes, 6), Signed16(bytes, 12) - Signed16(bytes, 8));
+    extents.Box(Signed16(bytes, 10) - Signed16(bytes, 6), Signed16(bytes, 12) - Signed16(bytes, 8));
     at = kPlaceableSize;
   }
   if (bytes.size() - at < 18 || size_t{Le16(bytes, at + 2)} * 2 > bytes.size() - at) throw Damaged(path);
@@ -63,7 +79,7 @@ void CheckMetafileRecords(const std::string& path, const std::vector<uint8_t>& b
     const uint32_t function = Le16(bytes, at + 4);
     if (size < 6 || size > bytes.size() - at) throw Damaged(path);
     if (function == kWmfEof) break;
-    if (function == kWmfSetWindowExt && size >= 10) extents.Declare(Signed16(bytes, at + 6), Signed16(bytes, at + 8));
+    if (function == kWmfSetWindowExt && size >= 10) extents.Window(Signed16(bytes, at + 8), Signed16(bytes, at + 6));
     // Players take the width as unsigned: -2 is a pen of 65 534.
     if (function == kWmfCreatePen && size >= 12) extents.Pen(Le16(bytes, at + 8));
     at += size;
@@ -75,7 +91,7 @@ void CheckEnhancedMetafileRecords(const std::string& path, const std::vector<uin
   if (bytes.size() < 24) throw Damaged(path);
   TExtents extents;
   // The header's bounds, inclusive, in device units, are the first record's parameters.
-  extents.Declare(Signed32(bytes, 16) - Signed32(bytes, 8) + 1, Signed32(bytes, 20) - Signed32(bytes, 12) + 1);
+  extents.Box(Signed32(bytes, 16) - Signed32(bytes, 8) + 1, Signed32(bytes, 20) - Signed32(bytes, 12) + 1);
   size_t at = 0;
   // Each record: its type, its size in bytes (a multiple of four, at least eight).
   while (bytes.size() - at >= 8) {
@@ -83,7 +99,7 @@ void CheckEnhancedMetafileRecords(const std::string& path, const std::vector<uin
     const uint64_t size = Le32(bytes, at + 4);
     if (size < 8 || size % 4 != 0 || size > bytes.size() - at) throw Damaged(path);
     if (type == kEmfEof) break;
-    if (type == kEmfSetWindowExt && size >= 16) extents.Declare(Signed32(bytes, at + 8), Signed32(bytes, at + 12));
+    if (type == kEmfSetWindowExt && size >= 16) extents.Window(Signed32(bytes, at + 8), Signed32(bytes, at + 12));
     if (type == kEmfCreatePen && size >= 20) extents.Pen(Signed32(bytes, at + 16));
     if (type == kEmfExtCreatePen && size >= 36) extents.Pen(Le32(bytes, at + 32));
     at += size;

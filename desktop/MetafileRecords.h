@@ -8,8 +8,8 @@ namespace zorvel {
 // Walks an old metafile's records before it is played. Throws TError for records that
 // run past the file and for a pen wider than the picture: metafile players draw a wide
 // pen point by point, and one pen of 65 534 units costs minutes of work on a small
-// picture. The picture's width here is the narrowest side it declares (placeable box,
-// window extents), or kMaxUndeclaredExtent when it declares none.
+// picture. The picture is the placeable box (or the bounds), scaled by each window
+// extent; kMaxUndeclaredExtent bounds the pen when the file declares neither.
 void CheckMetafileRecords(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The same for an enhanced metafile, whose header holds the bounds.
