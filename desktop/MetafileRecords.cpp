@@ -88,7 +88,14 @@ void CheckMetafileRecords(const std::string& path, const std::vector<uint8_t>& b
 }
 
 void CheckEnhancedMetafileRecords(const std::string& path, const std::vector<uint8_t>& bytes) {
-  if (bytes.size() < 24) throw Damaged(path);
+  if (bytes.size() < 88) throw Damaged(path);
+  // The description, UTF-16 at an offset in the header record: converters read it
+  // before any other record, trusting both numbers.
+  const uint64_t headerSize = Le32(bytes, 4);
+  const uint64_t descriptionEnd = uint64_t{Le32(bytes, 64)} + uint64_t{Le32(bytes, 60)} * 2;
+  const bool described = Le32(bytes, 60) > 0 || Le32(bytes, 64) > 0;
+  if (headerSize > bytes.size() || (described && (Le32(bytes, 60) == 0 || descriptionEnd > headerSize)))
+    throw Damaged(path);
   TExtents extents;
   // The header's bounds, inclusive, in device units, are the first record's parameters.
   extents.Box(Signed32(bytes, 16) - Signed32(bytes, 8) + 1, Signed32(bytes, 20) - Signed32(bytes, 12) + 1);
