@@ -56,6 +56,8 @@ std::vector<uint8_t> EncodeBmp(const TRaster& raster) {
   std::vector<uint8_t> bytes(kPixelOffset + imageSize);
   PutHeaders(bytes.data(), TRaster{raster.Bits, width, height, raster.Stride}, static_cast<uint32_t>(imageSize));
   // The raster already holds blue, green, red: each row is one copy.
+  // A canvas with no width may have no pixels at all: its rows are empty, not null.
+  if (rowBytes == 0) return bytes;
   uint8_t* out = bytes.data() + kPixelOffset;
   for (int y = height - 1; y >= 0; --y, out += fileRow) std::memcpy(out, raster.PixelAt(0, y), rowBytes);
   return bytes;

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libjpeg-dev libglib2.0-dev libx11-dev libxrandr-dev libwmf-dev
+  qt6-base-dev qt6-svg-dev libjpeg-dev libglib2.0-dev libx11-dev libxrandr-dev libwmf-dev libemf2svg-dev
+  clang-14 libclang-rt-14-dev util-linux
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb xauth x11-utils x11-apps xdotool imagemagick

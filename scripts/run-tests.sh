@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Runs ctest for both presets (already built) and closes with one summary line.
+# Runs ctest for the presets already built (linux, win32, then sanitize: the Linux tests
+# with ASan and UBSan), then each fuzz target for a short while when the fuzz preset is
+# built, and closes with one summary line that counts them all.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 passed=0
 failed=0
-for preset in linux win32; do
+presets=(linux win32)
+[ -d build/sanitize ] && presets+=(sanitize)
+for preset in "${presets[@]}"; do
   echo "=== $preset tests ==="
   log=$(mktemp)
   ctest --preset "$preset" -j2 2>&1 | tee "$log"
@@ -15,5 +19,13 @@ for preset in linux win32; do
   failed=$((failed + bad))
   rm -f "$log"
 done
+if [ -d build/fuzz/tests/fuzz ]; then
+  echo "=== fuzz targets, ${ZORVEL_FUZZ_SECONDS:-60} s each ==="
+  log=$(mktemp)
+  scripts/fuzz.sh "${ZORVEL_FUZZ_SECONDS:-60}" | tee "$log"
+  passed=$((passed + $(grep -c ': passed' "$log")))
+  failed=$((failed + $(grep -c ': FAILED' "$log")))
+  rm -f "$log"
+fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -36,8 +36,10 @@ void ApplyFonts(TForm1& form, const TSettingsRecord& record) {
   auto panels = FontPanels(form);
   for (int i = 0; i < FontPanelCount; ++i) {
     TFont font = panels[i]->Font();
-    std::string face = TrimControls(record.FaceNames[i]);
-    if (!face.empty()) font.Name = LeadingCharacters(face, kMaxFaceNameLength);
+    // Trimmed again after the cut, which may end the name on a blank: the file written
+    // at close must read back as the same name.
+    std::string face = TrimControls(LeadingCharacters(TrimControls(record.FaceNames[i]), kMaxFaceNameLength));
+    if (!face.empty()) font.Name = face;
     font.Height = FontHeightFromSize(record.FontSizes[i], pixelsPerInch);
     ApplyFontStyle(font, record.FontStyles[i]);
     panels[i]->SetFont(font);

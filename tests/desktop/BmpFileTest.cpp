@@ -71,5 +71,15 @@ TEST(EncodeBmp, LargeSizesAreLittleEndianAndRowsStayInOrder) {
   EXPECT_EQ(bmp[54 + 8200], 1);
 }
 
+// A screen that reports no width leaves a canvas with no pixels at all: the file is the
+// headers alone, and nothing reads from the missing rows.
+TEST(EncodeBmp, CanvasWithNoWidthIsHeadersOnly) {
+  const std::vector<uint8_t> bmp = EncodeBmp(TRaster{nullptr, 0, 5, 0});
+  ASSERT_EQ(bmp.size(), 54u);
+  EXPECT_EQ(bmp[18], 0);
+  EXPECT_EQ(bmp[22], 5);
+  EXPECT_EQ(bmp[34], 0);
+}
+
 }  // namespace
 }  // namespace zorvel

@@ -4,7 +4,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -158,10 +160,11 @@ TEST(QtDesktopServicesTest, FailedWriteGivesTheFileErrorAndLeavesNoTemporary) {
     std::string Path;
     const char* Reason;
   };
+  // The system's own texts, in whatever language the test runs.
   const TCase cases[] = {
-      {(folder / "missing" / "MonPapierPeint.bmp").string(), "No such file or directory"},
+      {(folder / "missing" / "MonPapierPeint.bmp").string(), std::strerror(ENOENT)},
       // Written in full, then the rename over a folder fails.
-      {(folder / "MonPapierPeint.bmp").string(), "Is a directory"},
+      {(folder / "MonPapierPeint.bmp").string(), std::strerror(EISDIR)},
   };
   for (const TCase& c : cases) {
     try {

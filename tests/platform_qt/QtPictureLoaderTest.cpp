@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 // clang-format off
@@ -15,6 +19,8 @@
 #include "platform/qt/picture/QtJpegDecoder.h"
 #include "platform/qt/picture/QtPictureLoader.h"
 #include "render/Error.h"
+#include "tests/fuzz/IconBytes.h"
+#include "tests/fuzz/MetafileBytes.h"
 
 namespace zorvel {
 namespace {
@@ -169,7 +175,7 @@ TEST(QtJpegDecoderTest, DecodesAtTheLeastScaleThatCoversItsPlace) {
 
 TEST(QtJpegDecoderTest, AbsurdHeaderSizeIsRefusedBeforeDecoding) {
   const std::string path = WriteFixture("huge.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 65000, 65000));
-  EXPECT_EQ(LoadError(path), "The JPEG picture \"" + path + "\" is too large (65000 x 65000 pixels)");
+  EXPECT_EQ(LoadError(path), "Picture \"" + path + "\" is too large (65000 x 65000 pixels)");
 }
 
 TEST(QtJpegDecoderTest, BrokenFilesAreClearErrors) {
@@ -187,8 +193,8 @@ TEST(QtPictureLoaderTest, KindsItCannotReadAreNamed) {
   const std::pair<std::string, std::string> cases[] = {
       {"/nowhere/photo.png", "Unknown picture file extension (.png)"},
       {"/nowhere/README", "Unknown picture file extension (.)"},
-      {"/nowhere/drawing.EMF", "Enhanced metafiles cannot be read on this system (.EMF)"},
-      {"/nowhere/gone.bmp", "Cannot open file \"/nowhere/gone.bmp\". No such file or directory"},
+      {"/nowhere/photo.gif", "Unknown picture file extension (.gif)"},
+      {"/nowhere/gone.bmp", "Cannot open file \"/nowhere/gone.bmp\". " + std::string(std::strerror(ENOENT))},
   };
   for (const auto& [path, message] : cases) EXPECT_EQ(LoadError(path), message);
   EXPECT_EQ(LoadError(WriteFixture("bad.bmp", {'B', 'M', 0})), "Bitmap image is not valid");
@@ -230,6 +236,23 @@ TEST(QtPictureLoaderTest, BitmapAtNaturalSizeIsExact) {
   EXPECT_EQ(PixelAt(device, 4, 3), (std::vector<int>{0, 0, 0}));
 }
 
+// A palette of one red entry and pixels that index 0 and 3: the second is black, never
+// whatever lies past the palette.
+TEST(QtPictureLoaderTest, BitmapIndexBeyondItsPaletteIsBlack) {
+  const std::vector<uint8_t> bmp = {'B', 'M', 62,  0, 0, 0, 0, 0, 0, 0, 58, 0, 0, 0,  // file header, pixels at 58
+                                    40,  0,   0,   0, 2, 0, 0, 0, 1, 0, 0,  0, 1, 0, 8, 0,
+                                    0,   0,   0,   0, 4, 0, 0, 0,                           // 2 x 1, 8 bits
+                                    0,   0,   0,   0, 0, 0, 0, 0, 1, 0, 0,  0, 0, 0, 0, 0,  // one colour
+                                    0,   0,   255, 0,                                       // red
+                                    0,   3,   0,   0};                                      // indices 0 and 3
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("short-palette.bmp", bmp));
+  QtBitmapDevice device(2, 1);
+  for (int x = 0; x < 2; ++x) device.Raster().PixelAt(x, 0)[1] = 255;  // green underneath
+  picture->Draw(device, {0, 0, 2, 1});
+  EXPECT_EQ(PixelAt(device, 0, 0), (std::vector<int>{0, 0, 255}));
+  EXPECT_EQ(PixelAt(device, 1, 0), (std::vector<int>{0, 0, 0}));
+}
+
 TEST(QtPictureLoaderTest, OldMetafileIsRendered) {
   auto picture = QtPictureLoader().LoadPicture(WriteFixture("box.wmf", RedRectangleWmf()));
   EXPECT_EQ(picture->Width(), 100);
@@ -237,7 +260,90 @@ TEST(QtPictureLoaderTest, OldMetafileIsRendered) {
   QtBitmapDevice device(100, 50);
   picture->Draw(device, {0, 0, 100, 50});
   EXPECT_THAT(PixelAt(device, 50, 25), NearBgr(0, 0, 255));
-  EXPECT_THAT(LoadError(WriteFixture("junk.wmf", {1, 2, 3, 4})), HasSubstr("cannot be read"));
+  const std::string junk = WriteFixture("junk.wmf", {1, 2, 3, 4});
+  EXPECT_EQ(LoadError(junk), "Picture \"" + junk + "\" is damaged or not a metafile.");
+}
+
+// Pens as wide as the picture's narrower side are drawn; a wider one (a player draws it point by point,
+// for minutes) is refused before any drawing.
+TEST(QtPictureLoaderTest, MetafilePenWiderThanThePictureIsRefused) {
+  auto shapes = [](int pen) {
+    return WmfBytes(60, 40, {{0x02FA, 0, pen, 0, 0, 0}, {0x012D, 0}, {0x0418, 38, 58, 2, 2}});
+  };
+  EXPECT_EQ(QtPictureLoader().LoadPicture(WriteFixture("pen40.wmf", shapes(40)))->Width(), 60);
+  const std::string wide = WriteFixture("pen41.wmf", shapes(41));
+  EXPECT_EQ(LoadError(wide), "Picture \"" + wide + "\" draws with a pen wider than itself (41 units)");
+}
+
+TEST(QtPictureLoaderTest, EnhancedMetafileIsRendered) {
+  // Red on the left, blue on the right: a picture drawn mirrored or stretched wrongly
+  // shows the wrong colour at the probes.
+  constexpr int32_t kNullPen = -0x7FFFFFF8;  // stock object 8
+  const std::vector<std::vector<int32_t>> records = {
+      {39, 1, 0, 0x0000FF, 0}, {37, 1}, {37, kNullPen},      {43, 0, 0, 30, 40},
+      {39, 2, 0, 0xFF0000, 0}, {37, 2}, {43, 30, 0, 60, 40},
+  };
+  // In a locale whose decimal separator is a comma, as the program runs in Russia.
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  const bool russian = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("halves.emf", EmfBytes(60, 40, records)));
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  EXPECT_TRUE(russian) << "no ru_RU.UTF-8 locale: scripts/install-deps.sh makes it";
+  EXPECT_EQ(picture->Width(), 60);
+  EXPECT_EQ(picture->Height(), 40);
+  QtBitmapDevice device(120, 40);
+  picture->Draw(device, {0, 0, 60, 40});
+  picture->Draw(device, {60, 0, 120, 40});
+  EXPECT_THAT(PixelAt(device, 10, 20), NearBgr(0, 0, 255));
+  EXPECT_THAT(PixelAt(device, 50, 20), NearBgr(255, 0, 0));
+  EXPECT_THAT(PixelAt(device, 70, 20), NearBgr(0, 0, 255));
+  const std::string junk = WriteFixture("junk.emf", std::vector<uint8_t>(300, 0x5A));
+  EXPECT_EQ(LoadError(junk), "Picture \"" + junk + "\" is damaged or not a metafile.");
+}
+
+// As on Windows: the largest image, wherever it stands in the directory.
+TEST(QtPictureLoaderTest, IconShowsItsLargestImage) {
+  const auto icon = IconBytes({{16, 255, 0, 0}, {256, 0, 0, 255}, {48, 0, 255, 0}});
+  auto picture = QtPictureLoader().LoadPicture(WriteFixture("sizes.ico", icon));
+  EXPECT_EQ(picture->Width(), 256);
+  EXPECT_EQ(picture->Height(), 256);
+  QtBitmapDevice device(256, 256);
+  picture->Draw(device, {0, 0, 256, 256});
+  EXPECT_THAT(PixelAt(device, 128, 128), NearBgr(0, 0, 255));
+}
+
+// The file's own content never overrides its extension: Qt would read a GIF named .bmp.
+TEST(QtPictureLoaderTest, ContentOfAnotherKindIsRefusedAsWindowsRefusesIt) {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 4, 0, 0, 0, 0, ';'};
+  EXPECT_EQ(LoadError(WriteFixture("gif.bmp", gif)), "Bitmap image is not valid");
+  EXPECT_EQ(LoadError(WriteFixture("gif.ico", gif)), "Icon image is not valid");
+  EXPECT_EQ(LoadError(WriteFixture("bmp.ico", QtEncoded(image, "bmp"))), "Icon image is not valid");
+  const std::string png = WriteFixture("png.jpg", QtEncoded(image, "png"));
+  EXPECT_EQ(LoadError(png), "The JPEG picture \"" + png + "\" cannot be read: Not a JPEG file");
+}
+
+// None of these may block, read without end or be read whole into memory.
+TEST(QtPictureLoaderTest, OnlyRegularFilesOfSensibleSizeAreRead) {
+  const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/special";
+  std::filesystem::create_directories(folder + "/folder.bmp");
+  const std::string fifo = folder + "/fifo.jpg";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = folder + "/zero.bmp";
+  std::filesystem::remove(zero);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  for (const std::string& path : {fifo, zero, folder + "/folder.bmp"})
+    EXPECT_EQ(LoadError(path), "Cannot open file \"" + path + "\". It is not a regular file");
+  // Beyond 2 and 4 GiB, sizes that once wrapped round as int; sparse, so they cost no disk.
+  for (const uint64_t size : {3ull << 30, (5ull << 30) + 7}) {
+    const std::string huge = folder + "/huge.ico";
+    std::filesystem::remove(huge);
+    std::filesystem::resize_file(WriteFixture("special/huge.ico", {0, 0, 1, 0, 1, 0}), size);
+    EXPECT_EQ(LoadError(huge), "Picture \"" + huge + "\" is too large a file");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

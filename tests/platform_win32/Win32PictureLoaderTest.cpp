@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "desktop/PictureKind.h"
 #include "platform/win32/graphics/Win32BitmapDevice.h"
-#include "platform/win32/picture/Win32PictureKind.h"
 #include "platform/win32/picture/Win32PictureLoader.h"
 #include "render/Error.h"
+#include "tests/fuzz/IconBytes.h"
+#include "tests/fuzz/MetafileBytes.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 #include "tests/platform_win32/Win32PictureFixtures.h"
 
@@ -197,14 +200,72 @@ TEST_F(PictureTest, AbsurdOrBrokenFilesGiveClearErrors) {
            Case{"huge.jpg", WithJpegSize(jpeg, 60000, 60000), "is too large (60000 x 60000 pixels)"},
            Case{"beyond.jpg", WithJpegSize(jpeg, 65535, 65535), "is too large (65535 x 65535 pixels)"},
            Case{"forged.ico", icon, "is too large (100000 x 8 pixels)"},
-           Case{"noise.jpg", std::vector<uint8_t>(300, 0x5A), "is damaged"},
-           Case{"empty.ico", {}, "is damaged"},
            Case{"noise.emf", std::vector<uint8_t>(300, 0x5A), "is damaged or not a metafile"},
            Case{"noise.wmf", std::vector<uint8_t>(300, 0x5A), "is damaged or not a metafile"},
        }) {
     const std::string message = LoadError(c.Name, c.Bytes);
     EXPECT_NE(message.find("Picture \"" + folder_.File(c.Name) + "\""), std::string::npos) << message;
     EXPECT_NE(message.find(c.Says), std::string::npos) << message;
+  }
+}
+
+// The extension names the kind, whatever the content: WIC alone would read a GIF named
+// .bmp. Each kind refuses with its own message, the same on Linux.
+TEST_F(PictureTest, ContentOfAnotherKindIsRefused) {
+  const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 4, 0, 0, 0, 0, ';'};
+  EXPECT_EQ(LoadError("gif.bmp", gif), "Bitmap image is not valid");
+  EXPECT_EQ(LoadError("gif.ico", gif), "Icon image is not valid");
+  EXPECT_EQ(LoadError("empty.ico", {}), "Icon image is not valid");
+  EXPECT_EQ(LoadError("noise.jpg", std::vector<uint8_t>(300, 0x5A)),
+            "The JPEG picture \"" + folder_.File("noise.jpg") + "\" cannot be read: Not a JPEG file");
+}
+
+TEST_F(PictureTest, IconOfThreeSizesShowsTheLargest) {
+  auto icon = Load("sizes.ico", IconBytes({{16, 255, 0, 0}, {256, 0, 0, 255}, {48, 0, 255, 0}}));
+  ASSERT_EQ(icon->Width(), 256);
+  ASSERT_EQ(icon->Height(), 256);
+  icon->Draw(Canvas(256, 256), TRect{0, 0, 256, 256});
+  EXPECT_TRUE(Near(128, 128, kRed));
+}
+
+// The enhanced metafile the Linux build draws through its converter, drawn here by GDI.
+TEST_F(PictureTest, EnhancedMetafileWrittenRecordByRecord) {
+  constexpr int32_t kNullPen = -0x7FFFFFF8;  // stock object 8
+  const std::vector<std::vector<int32_t>> records = {
+      {39, 1, 0, 0x0000FF, 0}, {37, 1}, {37, kNullPen},      {43, 0, 0, 30, 40},
+      {39, 2, 0, 0xFF0000, 0}, {37, 2}, {43, 30, 0, 60, 40},
+  };
+  auto picture = Load("halves.emf", EmfBytes(60, 40, records));
+  ASSERT_EQ(picture->Width(), 60);
+  ASSERT_EQ(picture->Height(), 40);
+  picture->Draw(Canvas(120, 40), TRect{0, 0, 60, 40});
+  picture->Draw(*canvas_, TRect{60, 0, 120, 40});
+  EXPECT_TRUE(Near(10, 20, kRed));
+  EXPECT_TRUE(Near(50, 20, kBlue));
+  EXPECT_TRUE(Near(70, 20, kRed));
+}
+
+TEST_F(PictureTest, MetafilePenWiderThanThePictureIsRefused) {
+  auto shapes = [](int pen) {
+    return WmfBytes(60, 40, {{0x02FA, 0, pen, 0, 0, 0}, {0x012D, 0}, {0x0418, 38, 58, 2, 2}});
+  };
+  EXPECT_EQ(Load("pen40.wmf", shapes(40))->Width(), 60);
+  EXPECT_EQ(LoadError("pen65534.wmf", shapes(65534)),
+            "Picture \"" + folder_.File("pen65534.wmf") + "\" draws with a pen wider than itself (65534 units)");
+}
+
+// Beyond 2 and 4 GiB, where a size kept in 32 bits wraps round; sparse, so free.
+TEST_F(PictureTest, HugeFilesAreRefusedUnread) {
+  for (const uint64_t size : {3ull << 30, (5ull << 30) + 7}) {
+    const std::string path = folder_.File("huge.bmp");
+    WriteBytes(path, {'B', 'M'});
+    std::filesystem::resize_file(path, size);
+    try {
+      Win32PictureLoader().LoadPicture(path);
+      ADD_FAILURE() << "no error";
+    } catch (const TError& error) {
+      EXPECT_EQ(error.what(), "Picture \"" + path + "\" is too large a file");
+    }
   }
 }
 

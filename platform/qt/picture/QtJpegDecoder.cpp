@@ -8,6 +8,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include "desktop/PictureHeader.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -81,12 +82,15 @@ class TJpegDecompressor {
     return true;
   }
 
-  // Rows into `bits`, `stride` bytes apart, four bytes per pixel.
-  bool ReadRows(uint8_t* bits, ptrdiff_t stride) {
+  // Each row is read into rowFor(y), then handed to done(y).
+  template <typename RowFor, typename Done>
+  bool ReadRows(RowFor rowFor, Done done) {
     if (setjmp(error_.Jump)) return false;
     while (info_.output_scanline < info_.output_height) {
-      JSAMPROW row = bits + stride * info_.output_scanline;
+      const int y = static_cast<int>(info_.output_scanline);
+      JSAMPROW row = rowFor(y);
       jpeg_read_scanlines(&info_, &row, 1);
+      done(y);
     }
     jpeg_finish_decompress(&info_);
     return true;
@@ -105,15 +109,11 @@ class TJpegDecompressor {
 }
 
 // Adobe writes CMYK inverted (0 = full ink); others write it straight.
-void CmykToRgb(const std::vector<uint8_t>& cmyk, bool inverted, QImage& rgb) {
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uint8_t* in = cmyk.data() + static_cast<size_t>(y) * rgb.width() * 4;
-    auto* out = reinterpret_cast<QRgb*>(rgb.scanLine(y));
-    for (int x = 0; x < rgb.width(); ++x, in += 4) {
-      const int k = inverted ? in[3] : 255 - in[3];
-      auto ink = [&](int c) { return (inverted ? in[c] : 255 - in[c]) * k / 255; };
-      out[x] = qRgb(ink(0), ink(1), ink(2));
-    }
+void CmykToRgb(const uint8_t* in, bool inverted, QRgb* out, int width) {
+  for (int x = 0; x < width; ++x, in += 4) {
+    const int k = inverted ? in[3] : 255 - in[3];
+    auto ink = [&](int c) { return (inverted ? in[c] : 255 - in[c]) * k / 255; };
+    out[x] = qRgb(ink(0), ink(1), ink(2));
   }
 }
 
@@ -123,9 +123,7 @@ TSize ReadJpegSize(const std::vector<uint8_t>& bytes, const std::string& path) {
   TJpegDecompressor jpeg(bytes);
   if (!jpeg.ReadHeader()) ThrowBadJpeg(path, jpeg.Message());
   const TSize size = jpeg.NaturalSize();
-  if (static_cast<int64_t>(size.cx) * size.cy > kMaxJpegPixels)
-    throw TError("The JPEG picture \"" + path + "\" is too large (" + std::to_string(size.cx) + " x " +
-                 std::to_string(size.cy) + " pixels)");
+  CheckPictureSize(path, static_cast<uint64_t>(size.cx), static_cast<uint64_t>(size.cy));
   return size;
 }
 
@@ -144,13 +142,19 @@ QImage DecodeJpeg(const std::vector<uint8_t>& bytes, const std::string& path, TS
   const TSize size = jpeg.OutputSize();
   QImage image(size.cx, size.cy, QImage::Format_RGB32);
   if (image.isNull()) throw TError("Not enough memory to decode the JPEG picture \"" + path + "\"");
+  auto rowOf = [&image](int y) { return image.scanLine(y); };
+  bool read = false;
   if (jpeg.OutputIsCmyk()) {
-    std::vector<uint8_t> cmyk(static_cast<size_t>(size.cx) * size.cy * 4);
-    if (!jpeg.ReadRows(cmyk.data(), static_cast<ptrdiff_t>(size.cx) * 4)) ThrowBadJpeg(path, jpeg.Message());
-    CmykToRgb(cmyk, jpeg.IsAdobeInverted(), image);
-  } else if (!jpeg.ReadRows(image.bits(), image.bytesPerLine())) {
-    ThrowBadJpeg(path, jpeg.Message());
+    // One row of CMYK at a time, converted into the picture: a CMYK photo never holds
+    // a second full buffer beside it.
+    std::vector<uint8_t> cmyk(static_cast<size_t>(size.cx) * 4);
+    const bool inverted = jpeg.IsAdobeInverted();
+    read = jpeg.ReadRows([&cmyk](int) { return cmyk.data(); },
+                         [&](int y) { CmykToRgb(cmyk.data(), inverted, reinterpret_cast<QRgb*>(rowOf(y)), size.cx); });
+  } else {
+    read = jpeg.ReadRows(rowOf, [](int) {});
   }
+  if (!read) ThrowBadJpeg(path, jpeg.Message());
   return image;
 }
 

@@ -8,12 +8,8 @@
 
 namespace zorvel {
 
-// Pictures beyond this many pixels are refused: decoded in full they would take
-// gigabytes, and a header may claim any size.
-constexpr int64_t kMaxJpegPixels = 150'000'000;
-
 // The natural size from the header alone. Throws TError for a file that is no JPEG or
-// claims an absurd size (`path` names the file in messages).
+// claims a size beyond CheckPictureSize's budget (`path` names the file in messages).
 TSize ReadJpegSize(const std::vector<uint8_t>& bytes, const std::string& path);
 
 // The smallest of libjpeg's scales n/8 whose output still covers `atLeast`, so that a

@@ -2,12 +2,11 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 
+#include "desktop/PictureHeader.h"
+#include "platform/qt/picture/EmfPicture.h"
 #include "platform/qt/picture/QtJpegPicture.h"
+#include "platform/qt/picture/QtPictureFile.h"
 #include "platform/qt/picture/QtPictureImage.h"
 #include "platform/qt/picture/WmfPicture.h"
 #include "render/Error.h"
@@ -16,52 +15,51 @@ namespace zorvel {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw TError("Cannot open file \"" + path + "\". " + std::strerror(errno ? errno : ENOENT));
-  // A photo is megabytes: read it in large blocks into room made once, not byte by byte
-  // into a growing vector.
-  std::vector<uint8_t> bytes;
-  std::error_code unknownSize;  // a pipe, say: then the vector grows as it must
-  const uintmax_t size = std::filesystem::file_size(path, unknownSize);
-  if (!unknownSize) bytes.reserve(size);
-  char block[1 << 16];
-  while (file.read(block, sizeof block) || file.gcount() > 0) bytes.insert(bytes.end(), block, block + file.gcount());
-  if (file.bad()) throw TError("Cannot read file \"" + path + "\". " + std::strerror(errno ? errno : EIO));
-  return bytes;
-}
-
-std::unique_ptr<IPicture> LoadWithQt(const std::vector<uint8_t>& bytes, const char* format, const char* invalid) {
+// `image` picks one of an icon's images; Qt numbers them in the directory's order.
+std::unique_ptr<IPicture> LoadWithQt(const std::vector<uint8_t>& bytes, const char* format, const char* invalid,
+                                     int image = 0) {
   QByteArray data =
-      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   QImageReader reader(&buffer, format);
-  QImage image = reader.read();
-  if (image.isNull()) throw TError(invalid);
-  return MakeImagePicture(std::move(image));
+  // The format is the extension's: when it cannot read the data, Qt must not go on to
+  // guess another from the content.
+  reader.setAutoDetectImageFormat(false);
+  if (image > 0 && !reader.jumpToImage(image)) throw TError(invalid);
+  QImage decoded = reader.read();
+  if (decoded.isNull()) throw TError(invalid);
+  // Qt keeps the palette a file declares, however short: pixels that index past it
+  // would be read from beyond it when drawn. Black fills the rest.
+  if (decoded.format() == QImage::Format_Indexed8 && decoded.colorCount() < 256) {
+    QList<QRgb> table = decoded.colorTable();
+    while (table.size() < 256) table.append(qRgb(0, 0, 0));
+    decoded.setColorTable(table);
+  }
+  return MakeImagePicture(std::move(decoded));
 }
 
 }  // namespace
 
 std::unique_ptr<IPicture> QtPictureLoader::LoadPicture(const std::string& path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  const std::string bare = extension.empty() ? "" : extension.substr(1);
-  const std::string kind = Lower(bare);
-  if (kind == "emf") throw TError("Enhanced metafiles cannot be read on this system (." + bare + ")");
-  if (kind != "jpg" && kind != "jpeg" && kind != "bmp" && kind != "ico" && kind != "wmf")
-    throw TError("Unknown picture file extension (." + bare + ")");
-  std::vector<uint8_t> bytes = ReadWholeFile(path);
-  if (kind == "jpg" || kind == "jpeg") return MakeJpegPicture(std::move(bytes), path);
-  if (kind == "bmp") return LoadWithQt(bytes, "bmp", "Bitmap image is not valid");
-  if (kind == "ico") return LoadWithQt(bytes, "ico", "Icon image is not valid");
-  return MakeImagePicture(RenderWmf(bytes, path));
+  const TPictureKind kind = PictureKindOf(path);
+  return DecodePicture(path, kind, ReadPictureFile(path));
+}
+
+std::unique_ptr<IPicture> DecodePicture(const std::string& path, TPictureKind kind, std::vector<uint8_t> bytes) {
+  CheckPictureHeader(path, kind, bytes);
+  switch (kind) {
+    case TPictureKind::Jpeg:
+      return MakeJpegPicture(std::move(bytes), path);
+    case TPictureKind::Bitmap:
+      return LoadWithQt(bytes, "bmp", "Bitmap image is not valid");
+    case TPictureKind::Icon:
+      return LoadWithQt(bytes, "ico", "Icon image is not valid", LargestIconImage(bytes));
+    case TPictureKind::Metafile:
+      return MakeImagePicture(RenderWmf(bytes, path));
+    case TPictureKind::EnhancedMetafile:
+      break;
+  }
+  return MakeImagePicture(RenderEmf(bytes, path));
 }
 
 }  // namespace zorvel

@@ -1,13 +1,21 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "desktop/Picture.h"
+#include "desktop/PictureKind.h"
 
 namespace zorvel {
 
 // Pictures by their file extension: JPEG through libjpeg, bitmaps and icons through Qt,
-// old metafiles through libwmf.
+// old metafiles through libwmf, enhanced ones through libemf2svg and Qt SVG.
 class QtPictureLoader : public IPictureLoader {
  public:
   std::unique_ptr<IPicture> LoadPicture(const std::string& path) override;
 };
+
+// The picture in `bytes`, read as `kind` whatever the content claims; `path` names it in
+// messages. Throws TError as LoadPicture does.
+std::unique_ptr<IPicture> DecodePicture(const std::string& path, TPictureKind kind, std::vector<uint8_t> bytes);
 
 }  // namespace zorvel

@@ -5,6 +5,8 @@
 #include <libwmf/gd.h>
 // clang-format on
 
+#include <cstdio>
+
 #include "render/Error.h"
 
 namespace zorvel {
@@ -12,7 +14,6 @@ namespace zorvel {
 namespace {
 
 constexpr double kScreenDpi = 96.0;
-constexpr int64_t kMaxWmfPixels = 25'000'000;
 
 struct TWmfApi {
   wmfAPI* Api = nullptr;
@@ -23,18 +24,20 @@ struct TWmfApi {
 
 [[noreturn]] void ThrowBadWmf(const std::string& path) { throw TError("The metafile \"" + path + "\" cannot be read"); }
 
-// gd keeps 7 bits of transparency (127 = clear) above 8-bit red, green and blue.
-QImage FromGdPixels(const int* pixels, int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const unsigned pixel = static_cast<unsigned>(pixels[static_cast<size_t>(y) * width + x]);
-      const int alpha = 255 - static_cast<int>(((pixel >> 24) & 0x7F) * 255 / 127);
-      row[x] = qRgba((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF, alpha);
-    }
+struct TTemporaryFile {
+  FILE* File = std::tmpfile();
+  ~TTemporaryFile() {
+    if (File) std::fclose(File);
   }
-  return image;
+};
+
+QByteArray ReadAll(FILE* file) {
+  QByteArray bytes;
+  std::rewind(file);
+  char block[1 << 16];
+  for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+    bytes.append(block, static_cast<qsizetype>(got));
+  return bytes;
 }
 
 }  // namespace
@@ -53,20 +56,27 @@ QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   if (wmf_scan(wmf.Api, 0, &bbox) != wmf_E_None ||
       wmf_display_size(wmf.Api, &width, &height, kScreenDpi, kScreenDpi) != wmf_E_None || width == 0 || height == 0)
     ThrowBadWmf(path);
-  if (static_cast<int64_t>(width) * height > kMaxWmfPixels)
+  if (static_cast<int64_t>(width) * height > kMaxMetafilePixels)
     throw TError("The metafile \"" + path + "\" is too large (" + std::to_string(width) + " x " +
                  std::to_string(height) + " pixels)");
+  // libwmf hands its own picture over only as a gd image that it exports no way to
+  // free: as a PNG it frees the image itself. A file, because its memory output gives
+  // no length.
+  TTemporaryFile png;
+  if (!png.File) throw TError("The metafile \"" + path + "\" cannot be drawn: no temporary file");
   wmf_gd_t* device = WMF_GD_GetData(wmf.Api);
-  device->type = wmf_gd_image;
+  device->type = wmf_gd_png;
+  device->file = png.File;
+  device->flags |= WMF_GD_OUTPUT_FILE;
   device->bbox = bbox;
   device->width = width;
   device->height = height;
-  if (wmf_play(wmf.Api, 0, &bbox) != wmf_E_None || !device->gd_image) ThrowBadWmf(path);
-  // libwmf leaves this image to us but exports no gd function to free it: it stays
-  // allocated, once per metafile loaded, which is rare and bounded by kMaxWmfPixels.
-  const int* pixels = wmf_gd_image_pixels(device->gd_image);
-  if (!pixels) ThrowBadWmf(path);
-  return FromGdPixels(pixels, static_cast<int>(width), static_cast<int>(height));
+  const bool played = wmf_play(wmf.Api, 0, &bbox) == wmf_E_None;
+  device->file = nullptr;  // closed before the library is destroyed
+  if (!played || std::fflush(png.File) != 0) ThrowBadWmf(path);
+  QImage image;
+  if (!image.loadFromData(ReadAll(png.File), "png")) ThrowBadWmf(path);
+  return image;
 }
 
 }  // namespace zorvel

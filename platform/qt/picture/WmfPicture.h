@@ -6,6 +6,10 @@
 
 namespace zorvel {
 
+// Metafiles are drawn into a picture of their natural size when loaded (gd's buffer and
+// ours for old ones, ours for enhanced ones): this many pixels at most.
+constexpr int64_t kMaxMetafilePixels = 25'000'000;
+
 // Renders an old Windows metafile at the screen's 96 dots per inch, as Windows sizes
 // one. Throws TError for a file libwmf cannot play or an absurd size.
 QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path);

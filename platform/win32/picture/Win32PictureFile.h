@@ -10,8 +10,4 @@ namespace zorvel {
 // file cannot be read or is too large to be a sensible picture.
 std::vector<uint8_t> ReadPictureFile(const std::string& path);
 
-// Throws TError for a picture whose header claims a size no screen could use and whose
-// pixels would not fit in memory; a damaged header must not become a huge allocation.
-void CheckPictureSize(const std::string& path, uint64_t width, uint64_t height);
-
 }  // namespace zorvel

@@ -1,7 +1,7 @@
 #include "platform/win32/picture/Win32PictureLoader.h"
 
+#include "desktop/PictureHeader.h"
 #include "platform/win32/picture/Win32PictureFile.h"
-#include "platform/win32/picture/Win32PictureKind.h"
 #include "platform/win32/picture/Win32PictureMetafile.h"
 #include "platform/win32/picture/Win32PictureWic.h"
 
@@ -10,6 +10,7 @@ namespace zorvel {
 std::unique_ptr<IPicture> Win32PictureLoader::LoadPicture(const std::string& path) {
   const TPictureKind kind = PictureKindOf(path);
   std::vector<uint8_t> bytes = ReadPictureFile(path);
+  CheckPictureHeader(path, kind, bytes);
   switch (kind) {
     case TPictureKind::EnhancedMetafile:
       return LoadEnhancedMetafile(path, bytes);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "desktop/PictureHeader.h"
 #include "platform/win32/system/Win32Api.h"
-#include "platform/win32/picture/Win32PictureFile.h"
 #include "render/Error.h"
 
 namespace zorvel {

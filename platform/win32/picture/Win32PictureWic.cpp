@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
-#include "platform/win32/system/Win32Api.h"
+#include "desktop/PictureHeader.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/desktop/Win32DesktopErrors.h"
-#include "platform/win32/picture/Win32PictureFile.h"
-#include "platform/win32/picture/Win32PictureHeader.h"
 #include "platform/win32/picture/Win32PictureWicTransform.h"
+#include "platform/win32/system/Win32Api.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -210,7 +209,6 @@ class TWicPicture : public IPicture {
 }  // namespace
 
 std::unique_ptr<IPicture> LoadWicPicture(const std::string& path, std::vector<uint8_t> bytes) {
-  CheckClaimedPictureSize(path, bytes);
   return std::make_unique<TWicPicture>(path, std::move(bytes));
 }
 

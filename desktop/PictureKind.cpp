@@ -1,4 +1,4 @@
-#include "platform/win32/picture/Win32PictureKind.h"
+#include "desktop/PictureKind.h"
 
 #include <array>
 #include <utility>

@@ -1,0 +1,175 @@
+#include "desktop/PictureHeader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "desktop/MetafileRecords.h"
+#include "render/Error.h"
+
+namespace zorvel {
+namespace {
+
+constexpr uint64_t kMaxSide = 20000;
+constexpr uint64_t kMaxPixels = 200'000'000;
+constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr uint32_t kEmfSignature = 0x464D4520;  // " EMF"
+
+class TBytes {
+ public:
+  explicit TBytes(const std::vector<uint8_t>& bytes, size_t start = 0, size_t end = SIZE_MAX)
+      : bytes_(bytes), start_(start), end_(std::min(end, bytes.size())) {}
+  size_t Size() const { return end_ > start_ ? end_ - start_ : 0; }
+  bool Has(size_t offset, size_t count) const { return offset <= Size() && count <= Size() - offset; }
+  uint32_t At(size_t offset) const { return bytes_[start_ + offset]; }
+  uint32_t Le16(size_t offset) const { return At(offset) | (At(offset + 1) << 8); }
+  uint32_t Le32(size_t offset) const { return Le16(offset) | (Le16(offset + 2) << 16); }
+  uint32_t Be16(size_t offset) const { return (At(offset) << 8) | At(offset + 1); }
+  uint32_t Be32(size_t offset) const { return (Be16(offset) << 16) | Be16(offset + 2); }
+  TBytes Part(size_t offset, size_t count) const { return TBytes(bytes_, start_ + offset, start_ + offset + count); }
+
+ private:
+  const std::vector<uint8_t>& bytes_;
+  size_t start_;
+  size_t end_;
+};
+
+uint64_t Magnitude(uint32_t value) { return static_cast<uint64_t>(std::llabs(static_cast<int32_t>(value))); }
+
+bool IsPng(const TBytes& b) { return b.Has(0, 24) && b.Be32(0) == 0x89504E47 && b.Be32(4) == 0x0D0A1A0A; }
+
+void CheckPng(const std::string& path, const TBytes& b) { CheckPictureSize(path, b.Be32(16), b.Be32(20)); }
+
+// A DIB header as bitmaps and icons hold it; `heightDivisor` is 2 in icons, whose
+// height counts the mask too.
+void CheckDibHeader(const std::string& path, const TBytes& b, size_t offset, int heightDivisor) {
+  if (!b.Has(offset, 12)) return;
+  if (b.Le32(offset) == 12) {
+    CheckPictureSize(path, b.Le16(offset + 4), b.Le16(offset + 6) / heightDivisor);
+  } else {
+    CheckPictureSize(path, Magnitude(b.Le32(offset + 4)), Magnitude(b.Le32(offset + 8)) / heightDivisor);
+  }
+}
+
+bool IsIcon(const TBytes& b) {
+  return b.Has(0, 6) && b.Le16(0) == 0 && (b.Le16(2) == 1 || b.Le16(2) == 2) && b.Le16(4) > 0 &&
+         b.Has(6, b.Le16(4) * size_t{16});
+}
+
+TBytes IconImage(const TBytes& b, uint32_t index) {
+  const size_t entry = 6 + index * size_t{16};
+  return b.Part(b.Le32(entry + 12), b.Le32(entry + 8));
+}
+
+void CheckIcon(const std::string& path, const TBytes& b) {
+  for (uint32_t index = 0; index < b.Le16(4); ++index) {
+    const TBytes image = IconImage(b, index);
+    if (IsPng(image)) {
+      CheckPng(path, image);
+    } else {
+      CheckDibHeader(path, image, 0, 2);
+    }
+  }
+}
+
+bool IsFrameHeader(uint32_t marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Walks the marker segments up to the first frame header, which holds the size.
+void CheckJpeg(const std::string& path, const TBytes& b) {
+  size_t offset = 2;
+  while (b.Has(offset, 4) && b.At(offset) == 0xFF) {
+    const uint32_t marker = b.At(offset + 1);
+    if (marker == 0xFF) {
+      ++offset;
+      continue;
+    }
+    if (IsFrameHeader(marker)) {
+      if (b.Has(offset, 9)) CheckPictureSize(path, b.Be16(offset + 7), b.Be16(offset + 5));
+      return;
+    }
+    offset += 2 + b.Be16(offset + 2);
+  }
+}
+
+bool IsJpeg(const TBytes& b) { return b.Has(0, 2) && b.At(0) == 0xFF && b.At(1) == 0xD8; }
+bool IsBitmap(const TBytes& b) { return b.Has(0, 18) && b.At(0) == 'B' && b.At(1) == 'M'; }
+
+// An old metafile, bare or behind the placeable header: its own header is nine words,
+// of type 1 (memory) or 2 (disk).
+bool IsMetafile(const TBytes& b) {
+  const size_t start = b.Has(0, 4) && b.Le32(0) == kPlaceableKey ? 22 : 0;
+  return b.Has(start, 18) && (b.Le16(start) == 1 || b.Le16(start) == 2) && b.Le16(start + 2) == 9;
+}
+
+bool IsEnhancedMetafile(const TBytes& b) { return b.Has(0, 88) && b.Le32(0) == 1 && b.Le32(40) == kEmfSignature; }
+
+[[noreturn]] void ThrowForeign(const std::string& path, TPictureKind kind) {
+  switch (kind) {
+    case TPictureKind::Jpeg:
+      throw TError("The JPEG picture \"" + path + "\" cannot be read: Not a JPEG file");
+    case TPictureKind::Bitmap:
+      throw TError("Bitmap image is not valid");
+    case TPictureKind::Icon:
+      throw TError("Icon image is not valid");
+    case TPictureKind::EnhancedMetafile:
+    case TPictureKind::Metafile:
+      break;
+  }
+  throw TError("Picture \"" + path + "\" is damaged or not a metafile.");
+}
+
+}  // namespace
+
+void CheckPictureSize(const std::string& path, uint64_t width, uint64_t height) {
+  if (width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels) return;
+  throw TError("Picture \"" + path + "\" is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels)");
+}
+
+void CheckPictureHeader(const std::string& path, TPictureKind kind, const std::vector<uint8_t>& bytes) {
+  const TBytes b(bytes);
+  switch (kind) {
+    case TPictureKind::Jpeg:
+      // An empty file is left to the decoder, whose message says so.
+      if (bytes.empty()) return;
+      if (!IsJpeg(b)) ThrowForeign(path, kind);
+      return CheckJpeg(path, b);
+    case TPictureKind::Bitmap:
+      if (!IsBitmap(b)) ThrowForeign(path, kind);
+      return CheckDibHeader(path, b, 14, 1);
+    case TPictureKind::Icon:
+      if (!IsIcon(b)) ThrowForeign(path, kind);
+      return CheckIcon(path, b);
+    case TPictureKind::Metafile:
+      if (!IsMetafile(b)) ThrowForeign(path, kind);
+      return CheckMetafileRecords(path, bytes);
+    case TPictureKind::EnhancedMetafile:
+      if (!IsEnhancedMetafile(b)) ThrowForeign(path, kind);
+      return CheckEnhancedMetafileRecords(path, bytes);
+  }
+}
+
+int LargestIconImage(const std::vector<uint8_t>& bytes) {
+  const TBytes b(bytes);
+  if (!IsIcon(b)) return -1;
+  int best = -1;
+  uint64_t bestArea = 0;
+  uint32_t bestDepth = 0;
+  for (uint32_t index = 0; index < b.Le16(4); ++index) {
+    const size_t entry = 6 + index * size_t{16};
+    // A size byte of 0 stands for 256.
+    const uint64_t width = b.At(entry) ? b.At(entry) : 256;
+    const uint64_t height = b.At(entry + 1) ? b.At(entry + 1) : 256;
+    const uint32_t depth = b.Le16(entry + 6);
+    if (best < 0 || width * height > bestArea || (width * height == bestArea && depth > bestDepth)) {
+      best = static_cast<int>(index);
+      bestArea = width * height;
+      bestDepth = depth;
+    }
+  }
+  return best;
+}
+
+}  // namespace zorvel

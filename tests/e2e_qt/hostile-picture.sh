@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The settings file names a hostile picture and both automatic options are ticked: the
+# program must refuse the picture, install the calendar without it and end by itself,
+# within its memory bound, and the file it writes names no picture any more.
+#
+# Usage: hostile-picture.sh PROGRAM CASE REGRESSIONS-FOLDER
+#   huge-bmp  a sparse 3 GiB bitmap     huge-ico  a sparse 5 GiB icon
+#   fifo      a FIFO no one writes to   zero      /dev/zero behind a .bmp name
+#   wmf-pen   a 72-byte metafile drawing an ellipse with a 65 534-unit pen
+set -euo pipefail
+source "$(dirname "$0")/e2e-lib.sh"
+exe=$1
+case_name=$2
+regressions=$3
+require_display
+make_run
+
+picture=$RUN/picture
+case $case_name in
+  huge-bmp) picture+=.bmp; printf 'BM' >"$picture"; truncate -s 3G "$picture" ;;
+  huge-ico) picture+=.ico; printf '\0\0\1\0\1\0' >"$picture"; truncate -s 5G "$picture" ;;
+  fifo) picture+=.jpg; mkfifo "$picture" ;;
+  zero) picture+=.bmp; ln -s /dev/zero "$picture" ;;
+  wmf-pen) picture+=.wmf; cp "$regressions/wmf/refused-pen-65534.wmf" "$picture" ;;
+  *) fail "unknown case $case_name" ;;
+esac
+
+write_auto_settings
+sed -i "2s|.*|0 $picture\r|" "$START/SaveCalendar.zorv"
+# Generous bounds that still catch a hang or a file read whole.
+cat >"$RUN/bounded" <<END
+#!/bin/sh
+exec prlimit --as=$((400 * 1024 * 1024)) "$exe"
+END
+chmod +x "$RUN/bounded"
+run_until_it_ends "$RUN/bounded" 60
+check_install_date_is_today
+line2=$(sed -n 2p "$START/SaveCalendar.zorv" | tr -d '\r')
+[ "$line2" = "0 " ] || fail "line 2 still names a picture: '$line2'"
+bmp=$(wallpaper_of_screen_size)
+check_not_plain "$bmp"
+echo "ok: $case_name refused, the calendar installed without it"

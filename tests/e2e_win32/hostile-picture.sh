@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The settings file names a hostile picture and both automatic options are ticked: the
+# Windows program must refuse the picture, install the calendar without it and end by
+# itself without growing past 400 MiB, and the file it writes names no picture any more.
+#
+# Usage: hostile-picture.sh PROGRAM.exe CASE REGRESSIONS-FOLDER
+#   huge-bmp  a sparse 3 GiB bitmap     fifo  a FIFO no one writes to
+#   wmf-pen   a 72-byte metafile drawing an ellipse with a 65 534-unit pen
+set -euo pipefail
+program=$1
+case_name=$2
+regressions=$3
+source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
+
+start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
+trap 'rm -rf "$start"' EXIT
+name=picture
+case $case_name in
+  huge-bmp) name+=.bmp; printf 'BM' >"$start/$name"; truncate -s 3G "$start/$name" ;;
+  fifo) name+=.jpg; mkfifo "$start/$name" ;;
+  wmf-pen) name+=.wmf; cp "$regressions/wmf/refused-pen-65534.wmf" "$start/$name" ;;
+  *) fail "unknown case $case_name" ;;
+esac
+windows_start='C:\'$(basename "$start")
+
+# Line 2 names the picture.
+settings "$(date -d yesterday +"$date_format")" "1 1" | {
+  read -r line1
+  read -r _
+  printf '%s\n0 %s\\%s\r\n' "$line1" "$windows_start" "$name"
+  cat
+} >"$start/SaveCalendar.zorv"
+(cd "$start" && exec timeout 120 "$wine_run" "$program") &
+pid=$!
+# The program's peak resident size (timeout's child becomes it), read while it runs:
+# wine reserves too much address space for a limit on that.
+peak=0
+while kill -0 "$pid" 2>/dev/null; do
+  child=$(pgrep -P "$pid" | head -n 1) || true
+  kb=
+  [ -z "$child" ] || kb=$(sed -n 's/^VmHWM: *\([0-9]*\) kB/\1/p' "/proc/$child/status" 2>/dev/null || true)
+  [ -z "$kb" ] || [ "$kb" -le "$peak" ] || peak=$kb
+  sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program did not end by itself (status $status)"
+[ "$peak" -le $((400 * 1024)) ] || fail "the program grew to $peak kB"
+
+diff <(settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" ||
+  fail "the settings file differs: it should name no picture and today's date"
+echo "ok: $case_name refused, the calendar installed without it (peak $peak kB)"

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "render/Error.h"
+#include "tests/fuzz/SettingsRoundTrip.h"
+#ifdef _WIN32
+#include "platform/win32/graphics/Win32BitmapDevice.h"
+#include "platform/win32/picture/Win32PictureLoader.h"
+#else
+#include "platform/qt/graphics/QtBitmapDevice.h"
+#include "platform/qt/picture/QtPictureLoader.h"
+#endif
+
+namespace zorvel {
+namespace {
+
+#ifdef _WIN32
+using TLoader = Win32PictureLoader;
+using TDevice = Win32BitmapDevice;
+#else
+using TLoader = QtPictureLoader;
+using TDevice = QtBitmapDevice;
+#endif
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<fs::path> Inputs(const std::string& target) {
+  std::vector<fs::path> inputs;
+  const fs::path folder = fs::path(ZORVEL_FUZZ_REGRESSIONS) / target;
+  if (fs::is_directory(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) inputs.push_back(entry.path());
+  return inputs;
+}
+
+// Each input is read under the extension of its target's kind, as a chosen picture is,
+// and drawn when it loads. An input named "refused-..." must be refused with a TError.
+TEST(FuzzRegressions, PicturesAreReadOrRefusedWithAClearError) {
+  const fs::path folder = fs::temp_directory_path() / "zorvel-fuzz-regressions";
+  fs::create_directories(folder);
+  int replayed = 0;
+  for (const auto& [target, extension] : {std::pair{"jpeg", "jpg"}, std::pair{"bmp", "bmp"}, std::pair{"ico", "ico"},
+                                          std::pair{"wmf", "wmf"}, std::pair{"emf", "emf"}}) {
+    for (const fs::path& input : Inputs(target)) {
+      SCOPED_TRACE(input.string());
+      const fs::path copy = folder / (std::string("case.") + extension);
+      fs::copy_file(input, copy, fs::copy_options::overwrite_existing);
+      bool refused = false;
+      try {
+        auto picture = TLoader().LoadPicture(copy.string());
+        TDevice canvas(61, 47);
+        picture->Draw(canvas, {-3, -2, picture->Width() - 3, picture->Height() - 2});
+        picture->Draw(canvas, {0, 0, 61, 47});
+      } catch (const TError&) {
+        refused = true;
+      }
+      if (input.filename().string().rfind("refused-", 0) == 0) {
+        EXPECT_TRUE(refused);
+      }
+      ++replayed;
+    }
+  }
+  fs::remove_all(folder);
+  EXPECT_GT(replayed, 0);
+}
+
+TEST(FuzzRegressions, SettingsWrittenAtCloseReadBackUnchanged) {
+  for (const fs::path& input : Inputs("settings")) {
+    SCOPED_TRACE(input.string());
+    const std::string first = StartAndClose(ReadBytes(input));
+    EXPECT_EQ(StartAndClose(first), first);
+  }
+}
+
+}  // namespace
+}  // namespace zorvel

@@ -1,0 +1,80 @@
+// Writes the fuzz targets' seed corpora: small valid files of each kind, one folder per
+// target, into the folder given.
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/fuzz/IconBytes.h"
+#include "tests/fuzz/MetafileBytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void Write(const fs::path& file, const std::vector<uint8_t>& bytes) {
+  Write(file, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string Encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes.toStdString();
+}
+
+QImage Gradient(int width, int height, QImage::Format format) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 16, y * 16, (x + y) * 8));
+  return image.convertToFormat(format);
+}
+
+const char* const kFirstRun =
+    "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n0 \r\n0 Times New Roman\r\n0 Times New Roman\r\n0 Times New Roman\r\n"
+    "13 1 13 1 14 1\r\n-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 "
+    "12632256 65535 12632256 12632256 16777215 16711680 12632256\r\n2 40 2 0 2 40 2 40 2 40 2 70\r\n"
+    "0 21.12.2007\r\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zorvel;
+  if (argc != 2) return 2;
+  QGuiApplication app(argc, argv);
+  const fs::path out = argv[1];
+  Write(out / "jpeg/gradient.jpg", Encoded(Gradient(16, 12, QImage::Format_RGB32), "jpg"));
+  Write(out / "jpeg/grey.jpg", Encoded(Gradient(9, 7, QImage::Format_Grayscale8), "jpg"));
+  Write(out / "bmp/gradient.bmp", Encoded(Gradient(5, 3, QImage::Format_RGB888), "bmp"));
+  Write(out / "bmp/indexed.bmp", Encoded(Gradient(6, 4, QImage::Format_Indexed8), "bmp"));
+  Write(out / "ico/two.ico", IconBytes({{4, 255, 0, 0}, {8, 0, 0, 255}}));
+  Write(out / "ico/qt.ico", Encoded(Gradient(16, 16, QImage::Format_ARGB32), "ico"));
+  const std::vector<std::vector<int>> wmf = {
+      {0x02FC, 0, 0x00FF, 0x0000, 0},  // CreateBrushIndirect: solid red
+      {0x012D, 0},                     // SelectObject
+      {0x02FA, 0, 3, 0, 0x0000, 0},    // CreatePenIndirect: 3 wide, black
+      {0x012D, 1},                     // SelectObject
+      {0x041B, 20, 40, 2, 2},          // Rectangle
+      {0x0418, 30, 50, 5, 10},         // Ellipse
+  };
+  Write(out / "wmf/shapes.wmf", WmfBytes(60, 40, wmf));
+  const std::vector<std::vector<int32_t>> emf = {
+      {39, 1, 0, 0x0000FF, 0},  // CreateBrushIndirect: solid red
+      {37, 1},                  // SelectObject
+      {38, 2, 0, 3, 0, 0},      // CreatePen: 3 wide, black
+      {37, 2},                  // SelectObject
+      {43, 2, 2, 40, 20},       // Rectangle
+      {42, 10, 5, 50, 30},      // Ellipse
+  };
+  Write(out / "emf/shapes.emf", EmfBytes(60, 40, emf));
+  Write(out / "settings/first-run.zorv", std::string(kFirstRun) + "0 0\r\n");
+  Write(out / "settings/automatic.zorv", std::string(kFirstRun) + "1 1\r\n");
+  return 0;
+}
