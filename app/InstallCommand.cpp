@@ -1,6 +1,7 @@
 #include "app/InstallCommand.h"
 
 #include <memory>
+#include <vector>
 
 #include "desktop/Background.h"
 #include "desktop/WallpaperInstall.h"
@@ -25,6 +26,14 @@ std::string RunInstallCommand(const TCalendarStyle& style, int weekStartCode, co
   const TRaster size = bitmap->Raster();
   const TCalendarLayout layout = LayoutCalendar(style, measures, model.LineCount, size.Width, size.Height);
   PaintCalendar(canvas, style, model, layout, context.Names);
+
+  std::vector<std::unique_ptr<IBitmapDevice>> others;
+  std::vector<TRaster> otherRasters;
+  for (const TSize& monitor : context.Desktop.OtherMonitorSizes()) {
+    others.push_back(ComposeBackground(style, context.Graphics, monitor));
+    otherRasters.push_back(others.back()->Raster());
+  }
+  if (!otherRasters.empty()) context.Desktop.SetOtherMonitorBackgrounds(otherRasters);
 
   // Asked for again after painting: the platform may have text drawing to flush first.
   return InstallWallpaper(context.Desktop, bitmap->Raster(), wallpaperPath);

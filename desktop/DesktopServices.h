@@ -5,6 +5,7 @@
 
 #include "render/Color.h"
 #include "render/Geometry.h"
+#include "render/Raster.h"
 
 namespace zorvel {
 
@@ -13,6 +14,12 @@ class IDesktopServices {
  public:
   virtual ~IDesktopServices() = default;
   virtual TSize ScreenSize() = 0;  // the primary screen in device pixels
+  // The monitors besides the primary one, in device pixels. They get the background laid
+  // out for their own size and never the calendar, which belongs to the primary screen.
+  virtual std::vector<TSize> OtherMonitorSizes() { return {}; }
+  // Their backgrounds, one per size in the order given, handed over before the wallpaper
+  // is written; the rasters live only for this call.
+  virtual void SetOtherMonitorBackgrounds(const std::vector<TRaster>& /*backgrounds*/) {}
   virtual TColor GetDesktopColor() = 0;
   virtual void SetDesktopColor(TColor color) = 0;
   // Where the wallpaper file goes: the Windows folder followed by "\MonPapierPeint.bmp"

@@ -105,5 +105,43 @@ TEST(RunInstallCommand, AFailureStopsAtItsStepWithTheDesktopColourAlreadySet) {
   }
 }
 
+TEST(RunInstallCommand, OtherMonitorsGetTheBackgroundAtTheirOwnSizeWithoutTheCalendar) {
+  struct TCase {
+    const char* Name;
+    bool WithPicture;
+  };
+  for (const TCase& c : {TCase{"plain colour", false}, TCase{"centred picture", true}}) {
+    SCOPED_TRACE(c.Name);
+    TInstallFixture fixture;
+    fixture.Style.CalendarPosition = pcCentre;
+    fixture.Style.PictureArrangement = paCentre;
+    fixture.Style.PicturePosition = pcCentre;
+    fixture.Desktop.Others = {{1280, 1024}, {640, 480}};
+    TFakePicture picture(100, 60);
+    if (c.WithPicture) fixture.Style.Picture = &picture;
+    fixture.Run();
+
+    const auto& backgrounds = fixture.Desktop.OtherBackgrounds;
+    ASSERT_EQ(backgrounds.size(), 2u);
+    EXPECT_EQ(backgrounds[0].Size, (TSize{1280, 1024}));
+    EXPECT_EQ(backgrounds[1].Size, (TSize{640, 480}));
+    for (const auto& background : backgrounds) {
+      EXPECT_EQ(background.TopLeft, kDesktop);
+      // The middle is where the calendar sits on the primary screen: here it shows the
+      // picture's centre or the plain colour, never calendar ink.
+      if (c.WithPicture) {
+        EXPECT_EQ(background.Middle, RGBColor(50, 30, 0x80));  // the picture's pixel (50, 30)
+      } else {
+        EXPECT_EQ(background.Middle, kDesktop);
+      }
+    }
+    if (c.WithPicture) {
+      ASSERT_EQ(picture.Draws.size(), 3u);
+      EXPECT_EQ(picture.Draws[1], (TRect{590, 482, 690, 542}));
+      EXPECT_EQ(picture.Draws[2], (TRect{270, 210, 370, 270}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zorvel

@@ -23,10 +23,21 @@ class TFakeDesktop : public IDesktopServices {
   std::vector<uint8_t> WrittenBytes;
   std::string AskedPath;
   std::string RecordedPath;
+  std::vector<TSize> Others;  // sizes of the monitors besides the primary one
+  struct TBackground {
+    TSize Size;
+    TColor TopLeft, Middle;
+  };
+  std::vector<TBackground> OtherBackgrounds;
 
   TSize ScreenSize() override {
     Log("ScreenSize");
     return Screen;
+  }
+  std::vector<TSize> OtherMonitorSizes() override { return Others; }
+  void SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) override {
+    for (const TRaster& r : backgrounds)
+      OtherBackgrounds.push_back({{r.Width, r.Height}, PixelOf(r, 0, 0), PixelOf(r, r.Width / 2, r.Height / 2)});
   }
   TColor GetDesktopColor() override {
     Log("GetDesktopColor");
@@ -53,6 +64,10 @@ class TFakeDesktop : public IDesktopServices {
   void ApplyWallpaper() override { Log("ApplyWallpaper"); }
 
  private:
+  static TColor PixelOf(const TRaster& r, int x, int y) {
+    const uint8_t* p = r.PixelAt(x, y);
+    return RGBColor(p[2], p[1], p[0]);
+  }
   void Log(const std::string& call) {
     Calls.push_back(call);
     if (call == FailAt) throw TError("failed: " + call);

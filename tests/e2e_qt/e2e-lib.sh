@@ -17,7 +17,8 @@ require_display() {
 # RUN: the run's folder, removed at exit; START: the directory the program starts in.
 make_run() {
   RUN=$(mktemp -d /tmp/zorvel-e2e-XXXXXX)
-  trap 'rm -rf "$RUN"' EXIT
+  OWN_XVFB=""
+  trap 'end_run' EXIT
   START=$RUN/start
   mkdir -p "$START" "$RUN/data" "$RUN/config"
   export XDG_DATA_HOME=$RUN/data XDG_CONFIG_HOME=$RUN/config
@@ -26,12 +27,37 @@ make_run() {
   unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP GSETTINGS_BACKEND WAYLAND_DISPLAY
 }
 
+end_run() {
+  if [ -n "$OWN_XVFB" ]; then
+    kill "$OWN_XVFB" 2>/dev/null || true
+    wait "$OWN_XVFB" 2>/dev/null || true
+  fi
+  rm -rf "$RUN"
+}
+
+# An X server of the run's own with the screen given (as "2304x1024x24"), for runs that
+# need a screen size or monitors of their own; stopped when the run ends. After make_run.
+use_own_display() {
+  rm -f "$RUN/display"
+  Xvfb -displayfd 5 -screen 0 "$1" -noreset -nolisten tcp 5>"$RUN/display" >/dev/null 2>&1 &
+  OWN_XVFB=$!
+  for _ in $(seq 1 100); do
+    if [ -s "$RUN/display" ]; then
+      export DISPLAY=":$(head -n 1 "$RUN/display")"
+      xdpyinfo >/dev/null 2>&1 && return
+    fi
+    sleep 0.1
+  done
+  fail "Xvfb did not start"
+}
+
 # The settings of a first run, with both automatic options ticked and a last install
-# long ago: the program installs at start and ends by itself.
+# long ago: the program installs at start and ends by itself. Optionally a background
+# picture and the first line (calendar at the bottom, picture stretched by default).
 write_auto_settings() {
   printf '%s\r\n' \
-    "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10" \
-    "0 " \
+    "${2:-1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10}" \
+    "0 ${1:-}" \
     "0 Times New Roman" \
     "0 Times New Roman" \
     "0 Times New Roman" \

@@ -7,14 +7,14 @@
 
 namespace zorvel {
 
-// Stands in for pcmanfm or pcmanfm-qt: notes its arguments, one a line, and ends with
-// the status given.
+// Stands in for pcmanfm, pcmanfm-qt or swaymsg: notes the arguments of every run, one a
+// line, and ends with the status given.
 class TFakeProgram {
  public:
   TFakeProgram(const std::string& name, int status) {
     char folder[] = "/tmp/zorvel-fakebin-XXXXXX";
     folder_ = mkdtemp(folder);
-    std::ofstream(folder_ / name) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"\n"
+    std::ofstream(folder_ / name) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/arguments\"\n"
                                   << "echo 'cannot reach the desktop' >&2\nexit " << status << "\n";
     std::filesystem::permissions(folder_ / name, std::filesystem::perms(0755));
     savedPath_ = std::getenv("PATH");

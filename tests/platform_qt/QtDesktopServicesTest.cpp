@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include "platform/qt/desktop/PlasmaWallpaper.h"
 #include "platform/qt/desktop/QtDesktopColor.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/desktop/SwayWallpaper.h"
 #include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
@@ -133,8 +135,9 @@ TEST(QtDesktopServicesTest, WithNothingToApplyTheFileIsStillWritten) {
     const char* Message;
   };
   const TCase cases[] = {
-      {{"sway", false, true},
-       "No supported desktop found to set the wallpaper (XDG_CURRENT_DESKTOP=sway, Wayland session)"},
+      {{"Hyprland", false, true},
+       "No supported desktop found to set the wallpaper (XDG_CURRENT_DESKTOP=Hyprland, a Wayland compositor that is "
+       "not GNOME, Plasma, Xfce or sway: it offers no way to set it)"},
       {{"", false, false}, "No supported desktop found to set the wallpaper (XDG_CURRENT_DESKTOP=, no X11 display)"},
   };
   for (const TCase& c : cases) {
@@ -194,7 +197,9 @@ TEST(QtDesktopSessionTest, DesktopChosenFromTheSession) {
       {{"LXDE", true, false}, TDesktopKind::Lxde},
       {{"i3", true, false}, TDesktopKind::BareX11},
       {{"", true, false}, TDesktopKind::BareX11},
-      {{"sway", true, true}, TDesktopKind::Unsupported},  // XWayland's root window is never shown
+      {{"Hyprland", true, true}, TDesktopKind::Unsupported},  // XWayland's root window is never shown
+      {{"sway", false, true}, TDesktopKind::Sway},
+      {{"", false, true, true}, TDesktopKind::Sway},  // SWAYSOCK alone
       {{"", false, false}, TDesktopKind::Unsupported},
   };
   for (const TCase& c : cases) EXPECT_EQ(ChooseDesktopKind(c.Session), c.Kind) << c.Session.CurrentDesktop;
@@ -268,6 +273,14 @@ TEST(PlasmaWallpaperTest, ColourGoesWithThePicture) {
   EXPECT_EQ(PlasmaWallpaperScript("file:///w.bmp", std::nullopt).find("'Color'"), std::string::npos);
 }
 
+TEST(PlasmaWallpaperTest, AnotherMonitorGetsItsOwnPictureByItsPlace) {
+  const std::string script = PlasmaWallpaperScript("file:///w.bmp", std::nullopt, {{1024, 0, "file:///e2.bmp"}});
+  EXPECT_THAT(script, HasSubstr("d.writeConfig('Image', \"file:///w.bmp\");\n"
+                                "  d.writeConfig('FillMode', 0);\n"
+                                "  var g = screenGeometry(d.screen);\n"
+                                "  if (g.x == 1024 && g.y == 0) d.writeConfig('Image', \"file:///e2.bmp\");\n"));
+}
+
 TEST(PcmanfmWallpaperTest, TheFileGoesAsOneArgument) {
   const std::pair<const char*, const char*> cases[] = {{"LXDE", "pcmanfm"}, {"LXQt", "pcmanfm-qt"}};
   for (const auto& [desktopName, program] : cases) {
@@ -292,6 +305,32 @@ TEST(PcmanfmWallpaperTest, AFailingRunSaysHowItEnded) {
   EXPECT_EQ(PcmanfmFailure("pcmanfm", true, 0, ""), "pcmanfm did not take the wallpaper: it ended abnormally");
   EXPECT_EQ(PcmanfmFailure("pcmanfm", false, 1, "\n  first\nsecond"),
             "pcmanfm did not take the wallpaper: it ended with status 1 (first)");
+}
+
+TEST(SwayWallpaperTest, EveryOutputGetsItsOwnPictureThroughSwaymsg) {
+  TFakeProgram fake("swaymsg", 0);
+  QtDesktopServices desktop(TDesktopSession{"sway", false, true});
+  desktop.RecordWallpaper("/tmp/a b; c/MonPapierPeint-1.bmp");
+  EXPECT_EQ(fake.Arguments(), "output\n*\nbg\n/tmp/a b; c/MonPapierPeint-1.bmp\nfill\n");
+
+  TFakeProgram two("swaymsg", 0);
+  const fs::path folder = fs::temp_directory_path() / "zorvel-sway-test";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  QImage right(1280, 1024, QImage::Format_RGB888);
+  right.fill(QColor(10, 200, 30));
+  std::unique_ptr<IWallpaperBackend> sway = MakeSwayWallpaper();
+  sway->SetMonitors({{{"DP-2", 0, 0, 1024, 768, true}, {"HDMI-A-1", 1024, 0, 1280, 1024, false}}, {right}, Qt::black});
+  const std::string primary = (folder / "MonPapierPeint-5.bmp").string();
+  sway->Record(primary);
+  const QStringList lines = QString::fromStdString(two.Arguments()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 10);
+  EXPECT_EQ(lines.mid(0, 5), (QStringList{"output", "DP-2", "bg", QString::fromStdString(primary), "fill"}));
+  EXPECT_EQ(lines.mid(5, 2), (QStringList{"output", "HDMI-A-1"}));
+  const QImage other(lines[8]);
+  EXPECT_EQ(other.size(), QSize(1280, 1024));
+  EXPECT_EQ(other.pixelColor(640, 512), QColor(10, 200, 30));
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "platform/qt/desktop/GSettingsBackground.h"
 
+// GIO names a struct member "signals", which is a macro of Qt's.
+#pragma push_macro("signals")
+#undef signals
 #include <gio/gio.h>
+#pragma pop_macro("signals")
 
 #include "platform/qt/desktop/QtDesktopColor.h"
 #include "render/Error.h"
@@ -31,14 +35,20 @@ class TGSettingsBackground : public IWallpaperBackend {
  public:
   explicit TGSettingsBackground(TBackgroundSchema schema) : schema_(std::move(schema)) {}
 
+  void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
+
   void Record(const std::string& path) override {
     GSettings* settings = Settings();
-    const std::string picture = schema_.PictureKeyIsUri ? FileUri(path) : path;
+    // Over several monitors the desktop would stretch the file over each one: it gets
+    // one picture of the whole virtual screen instead, laid out monitor by monitor.
+    const bool spanned = layout_.Monitors.size() > 1;
+    const std::string file = spanned ? WriteSpannedWallpaper(path, layout_) : path;
+    const std::string picture = schema_.PictureKeyIsUri ? FileUri(file) : file;
     SetString(settings, schema_.PictureKey, picture);
     if (!schema_.DarkPictureKey.empty() && HasKey(schema_.DarkPictureKey))
       SetString(settings, schema_.DarkPictureKey, picture);
-    // The file is exactly the screen's size.
-    SetString(settings, "picture-options", "stretched");
+    // The file is exactly the screen's size, or the virtual screen's.
+    SetString(settings, "picture-options", spanned ? "spanned" : "stretched");
     g_settings_sync();
   }
 
@@ -92,6 +102,7 @@ class TGSettingsBackground : public IWallpaperBackend {
   TBackgroundSchema schema_;
   TSchemaPtr schemaObject_;
   TSettingsPtr settings_;
+  TMonitorLayout layout_;
 };
 
 }  // namespace

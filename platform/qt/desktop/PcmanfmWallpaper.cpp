@@ -24,23 +24,9 @@ class TPcmanfmWallpaper : public IWallpaperBackend {
       : program_(std::move(program)), desktop_(std::move(desktop)) {}
 
   void Record(const std::string& path) override {
-    const QString program = QStandardPaths::findExecutable(QString::fromStdString(program_));
-    if (program.isEmpty()) throw TError("The " + desktop_ + " desktop program " + program_ + " was not found");
-    QProcess process;
-    // An argument vector: the path reaches the program as one argument, whatever it holds.
-    process.start(program, {QStringLiteral("--set-wallpaper"), QString::fromStdString(path),
-                            QStringLiteral("--wallpaper-mode"), QStringLiteral("stretch")});
-    if (!process.waitForStarted(kTimeoutMs))
-      throw TError(program_ + " did not take the wallpaper: " + process.errorString().toStdString());
-    if (!process.waitForFinished(kTimeoutMs)) {
-      process.kill();
-      process.waitForFinished(kTimeoutMs);
-      throw TError(program_ + " did not take the wallpaper: it did not finish within " +
-                   std::to_string(kTimeoutMs / 1000) + " s");
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-      throw TError(PcmanfmFailure(program_, process.exitStatus() != QProcess::NormalExit, process.exitCode(),
-                                  process.readAllStandardError().toStdString()));
+    RunWallpaperCommand(program_, desktop_,
+                        {QStringLiteral("--set-wallpaper"), QString::fromStdString(path),
+                         QStringLiteral("--wallpaper-mode"), QStringLiteral("stretch")});
   }
   // pcmanfm keeps its colour in its own settings file, which it rewrites itself.
   std::optional<TColor> GetColor() override { return std::nullopt; }
@@ -52,6 +38,25 @@ class TPcmanfmWallpaper : public IWallpaperBackend {
 };
 
 }  // namespace
+
+void RunWallpaperCommand(const std::string& programName, const std::string& desktop, const QStringList& arguments) {
+  const QString program = QStandardPaths::findExecutable(QString::fromStdString(programName));
+  if (program.isEmpty()) throw TError("The " + desktop + " desktop program " + programName + " was not found");
+  QProcess process;
+  // An argument vector: a path reaches the program as one argument, whatever it holds.
+  process.start(program, arguments);
+  if (!process.waitForStarted(kTimeoutMs))
+    throw TError(programName + " did not take the wallpaper: " + process.errorString().toStdString());
+  if (!process.waitForFinished(kTimeoutMs)) {
+    process.kill();
+    process.waitForFinished(kTimeoutMs);
+    throw TError(programName + " did not take the wallpaper: it did not finish within " +
+                 std::to_string(kTimeoutMs / 1000) + " s");
+  }
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    throw TError(PcmanfmFailure(programName, process.exitStatus() != QProcess::NormalExit, process.exitCode(),
+                                process.readAllStandardError().toStdString()));
+}
 
 std::string PcmanfmFailure(const std::string& program, bool crashed, int exitCode, const std::string& errorOutput) {
   std::string why = crashed ? "it ended abnormally" : "it ended with status " + std::to_string(exitCode);

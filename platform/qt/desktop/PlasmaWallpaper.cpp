@@ -36,10 +36,17 @@ void EvaluateScript(const std::string& script) {
 
 class TPlasmaWallpaper : public IWallpaperBackend {
  public:
+  void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
+
+  // Every monitor's desktop gets the picture made for its size, found by where the
+  // monitor sits; one that matches none keeps the calendar's.
   void Record(const std::string& path) override {
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
     const std::optional<std::string> color = color_ ? std::optional(DesktopColorText(*color_)) : std::nullopt;
-    EvaluateScript(PlasmaWallpaperScript(url.toString(QUrl::FullyEncoded).toStdString(), color));
+    const std::vector<std::string> files = WriteMonitorBackgrounds(path, layout_);
+    std::vector<TPlasmaScreenImage> others;
+    for (size_t i = 0; i + 1 < layout_.Monitors.size() && i < files.size(); ++i)
+      others.push_back({layout_.Monitors[i + 1].X, layout_.Monitors[i + 1].Y, FileUrl(files[i])});
+    EvaluateScript(PlasmaWallpaperScript(FileUrl(path), color, others));
   }
   // Plasma keeps a fill colour per desktop but offers no simple way to read it back.
   std::optional<TColor> GetColor() override { return std::nullopt; }
@@ -49,7 +56,12 @@ class TPlasmaWallpaper : public IWallpaperBackend {
   void SetColor(TColor color) override { color_ = color; }
 
  private:
+  static std::string FileUrl(const std::string& path) {
+    return QUrl::fromLocalFile(QString::fromStdString(path)).toString(QUrl::FullyEncoded).toStdString();
+  }
+
   std::optional<TColor> color_;
+  TMonitorLayout layout_;
 };
 
 }  // namespace
@@ -64,11 +76,16 @@ std::string JavaScriptStringLiteral(const std::string& text) {
   return json.toStdString();
 }
 
-std::string PlasmaWallpaperScript(const std::string& imageUrl, const std::optional<std::string>& colorText) {
+std::string PlasmaWallpaperScript(const std::string& imageUrl, const std::optional<std::string>& colorText,
+                                  const std::vector<TPlasmaScreenImage>& others) {
   std::string body = "  d.writeConfig('Image', " + JavaScriptStringLiteral(imageUrl) +
                      ");\n"
                      "  d.writeConfig('FillMode', " +
                      std::to_string(kFillModeStretch) + ");\n";
+  if (!others.empty()) body += "  var g = screenGeometry(d.screen);\n";
+  for (const TPlasmaScreenImage& other : others)
+    body += "  if (g.x == " + std::to_string(other.X) + " && g.y == " + std::to_string(other.Y) +
+            ") d.writeConfig('Image', " + JavaScriptStringLiteral(other.ImageUrl) + ");\n";
   if (colorText) body += "  d.writeConfig('Color', " + JavaScriptStringLiteral(*colorText) + ");\n";
   return ForEachDesktopAsImage(body);
 }

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "platform/qt/desktop/GSettingsBackground.h"
+#include "platform/qt/desktop/MonitorLayout.h"
 #include "platform/qt/desktop/PcmanfmWallpaper.h"
 #include "platform/qt/desktop/PlasmaWallpaper.h"
 #include "platform/qt/desktop/QtWallpaperFile.h"
+#include "platform/qt/desktop/SwayWallpaper.h"
 #include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/X11RootWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
+#include "platform/qt/graphics/QtColors.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -49,6 +52,8 @@ std::unique_ptr<IWallpaperBackend> MakeBackend(TDesktopKind kind) {
       return MakeLxdeWallpaper();
     case TDesktopKind::Lxqt:
       return MakeLxqtWallpaper();
+    case TDesktopKind::Sway:
+      return MakeSwayWallpaper();
     case TDesktopKind::BareX11:
       return MakeBareX11Backend();
     case TDesktopKind::Unsupported:
@@ -72,12 +77,27 @@ IWallpaperBackend& QtDesktopServices::Backend() {
 }
 
 TSize QtDesktopServices::ScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) throw TError("No screen found to measure");
-  const QRect geometry = screen->geometry();
-  const double ratio = screen->devicePixelRatio();
-  return {static_cast<int32_t>(std::lround(geometry.width() * ratio)),
-          static_cast<int32_t>(std::lround(geometry.height() * ratio))};
+  // Measured once per install, so the calendar's canvas and the other monitors'
+  // backgrounds fit one arrangement of monitors.
+  layout_.Monitors = SystemMonitors();
+  layout_.Backgrounds.clear();
+  const TMonitor& primary = layout_.Monitors.front();
+  return {primary.Width, primary.Height};
+}
+
+std::vector<TSize> QtDesktopServices::OtherMonitorSizes() {
+  if (layout_.Monitors.empty()) ScreenSize();
+  std::vector<TSize> sizes;
+  for (size_t i = 1; i < layout_.Monitors.size(); ++i)
+    sizes.push_back({layout_.Monitors[i].Width, layout_.Monitors[i].Height});
+  return sizes;
+}
+
+void QtDesktopServices::SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) {
+  layout_.Backgrounds.clear();
+  for (const TRaster& raster : backgrounds)
+    layout_.Backgrounds.push_back(
+        QImage(raster.Bits, raster.Width, raster.Height, raster.Stride, QImage::Format_BGR888).copy());
 }
 
 TColor QtDesktopServices::GetDesktopColor() {
@@ -95,6 +115,7 @@ void QtDesktopServices::SetDesktopColor(TColor color) {
   // The install's first step: a desktop program may have started, or ended, since the
   // program did.
   if (kind_ == TDesktopKind::BareX11) backend_ = MakeBackend(kind_);
+  layout_.Fill = ToQColor(color);
   // Like SetSysColors, whose failure goes unnoticed: the install goes on to write the
   // file, and the wallpaper step reports a desktop that does not answer.
   if (!backend_) return;
@@ -114,6 +135,7 @@ std::string QtDesktopServices::WriteWallpaperFile(const std::string& path, const
 }
 
 void QtDesktopServices::RecordWallpaper(const std::string& path) {
+  Backend().SetMonitors(layout_);
   Backend().Record(path);
   // Only now does the desktop no longer name the earlier files.
   if (backend_->NeedsFreshFileName() && !requestedPath_.empty()) RemoveOlderWallpapers(requestedPath_, path);

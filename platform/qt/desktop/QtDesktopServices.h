@@ -18,6 +18,8 @@ class QtDesktopServices : public IDesktopServices {
   ~QtDesktopServices() override;
 
   TSize ScreenSize() override;
+  std::vector<TSize> OtherMonitorSizes() override;
+  void SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) override;
   TColor GetDesktopColor() override;
   void SetDesktopColor(TColor color) override;
   std::string WallpaperPath() override;
@@ -31,6 +33,7 @@ class QtDesktopServices : public IDesktopServices {
   TDesktopSession session_;
   TDesktopKind kind_;
   std::unique_ptr<IWallpaperBackend> backend_;
+  TMonitorLayout layout_;      // as measured by the install under way
   std::string requestedPath_;  // the path the caller asked for, base of the fresh names
 };
 

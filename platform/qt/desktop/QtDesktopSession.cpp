@@ -45,6 +45,7 @@ const std::map<std::string, TDesktopKind>& KnownDesktops() {
       {"xfce", TDesktopKind::Xfce},
       {"lxde", TDesktopKind::Lxde},
       {"lxqt", TDesktopKind::Lxqt},
+      {"sway", TDesktopKind::Sway},
   };
   return known;
 }
@@ -56,6 +57,7 @@ TDesktopSession DetectDesktopSession() {
   session.CurrentDesktop = Env("XDG_CURRENT_DESKTOP");
   session.IsWayland = !Env("WAYLAND_DISPLAY").empty() || Env("XDG_SESSION_TYPE") == "wayland";
   session.HasX11Display = CanOpenX11Display();
+  session.HasSwaySocket = !Env("SWAYSOCK").empty();
   return session;
 }
 
@@ -66,12 +68,15 @@ TDesktopKind ChooseDesktopKind(const TDesktopSession& session) {
     const auto found = KnownDesktops().find(Lower(name));
     if (found != KnownDesktops().end()) return found->second;
   }
+  if (session.HasSwaySocket) return TDesktopKind::Sway;
   if (session.HasX11Display && !session.IsWayland) return TDesktopKind::BareX11;
   return TDesktopKind::Unsupported;
 }
 
 std::string NoDesktopMessage(const TDesktopSession& session) {
-  const std::string why = session.IsWayland ? "Wayland session" : "no X11 display";
+  const std::string why =
+      session.IsWayland ? "a Wayland compositor that is not GNOME, Plasma, Xfce or sway: it offers no way to set it"
+                        : "no X11 display";
   return "No supported desktop found to set the wallpaper (XDG_CURRENT_DESKTOP=" + session.CurrentDesktop + ", " + why +
          ")";
 }

@@ -8,9 +8,10 @@ struct TDesktopSession {
   std::string CurrentDesktop;  // XDG_CURRENT_DESKTOP, a colon-separated list
   bool HasX11Display = false;  // DISPLAY names a display we can open
   bool IsWayland = false;      // a Wayland compositor owns the screen (X11 may be XWayland)
+  bool HasSwaySocket = false;  // SWAYSOCK names sway's IPC socket
 };
 
-enum class TDesktopKind { Gnome, Cinnamon, Mate, Plasma, Xfce, Lxde, Lxqt, BareX11, Unsupported };
+enum class TDesktopKind { Gnome, Cinnamon, Mate, Plasma, Xfce, Lxde, Lxqt, Sway, BareX11, Unsupported };
 
 TDesktopSession DetectDesktopSession();
 

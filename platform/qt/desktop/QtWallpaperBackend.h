@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/qt/desktop/MonitorLayout.h"
 #include "render/Color.h"
 
 namespace zorvel {
@@ -15,6 +16,9 @@ class IWallpaperBackend {
   // with the value it already has, and some cache the picture by its path: they only
   // show a rewritten file under a new name.
   virtual bool NeedsFreshFileName() const { return true; }
+  // Every monitor of the next Record, with the other monitors' backgrounds; desktops
+  // that keep no picture of their own per monitor show the recorded file alone.
+  virtual void SetMonitors(const TMonitorLayout& /*layout*/) {}
   virtual void Record(const std::string& path) = 0;
   virtual void Apply() {}
   virtual std::optional<TColor> GetColor() = 0;

@@ -94,14 +94,14 @@ std::vector<TMonitor> Monitors(Display* display) {
     XRRMonitorInfo* info = XRRGetMonitors(display, root, True, &count);
     for (int i = 0; i < count; ++i) {
       char* name = info[i].name != None ? XGetAtomName(display, info[i].name) : nullptr;
-      monitors.push_back({name ? name : "", info[i].x, info[i].y, info[i].width, info[i].height});
+      monitors.push_back({name ? name : "", info[i].x, info[i].y, info[i].width, info[i].height, info[i].primary != 0});
       if (name) XFree(name);
     }
     if (info) XRRFreeMonitors(info);
   }
   if (monitors.empty()) {
     const int screen = DefaultScreen(display);
-    monitors.push_back({"", 0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)});
+    monitors.push_back({"", 0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen), true});
   }
   return monitors;
 }

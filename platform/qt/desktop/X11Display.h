@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/desktop/MonitorLayout.h"
+
 // Xlib's macros (None, Bool, Status) would break Qt's headers: include this after them.
 // clang-format off
 #include <X11/Xlib.h>
@@ -43,10 +45,6 @@ std::vector<Atom> ReadAtoms(Display* display, Window window, const char* propert
 // A text property (UTF8_STRING or STRING); the NUL-separated parts, as WM_CLASS holds.
 std::vector<std::string> ReadTexts(Display* display, Window window, const char* property);
 
-struct TMonitor {
-  std::string Name;  // RandR's name: the output's ("HDMI-1") or one set by hand
-  int X = 0, Y = 0, Width = 0, Height = 0;
-};
 // The monitors of the default screen as RandR 1.5 lists them; the whole screen as one
 // monitor without a name when RandR lists none.
 std::vector<TMonitor> Monitors(Display* display);

@@ -102,6 +102,7 @@ class TX11RootWindow : public IWallpaperBackend {
   // The pixels are read from the file, so rewriting it in place is enough.
   bool NeedsFreshFileName() const override { return false; }
 
+  void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
   void Record(const std::string& path) override { path_ = path; }
 
   void Apply() override {
@@ -114,6 +115,11 @@ class TX11RootWindow : public IWallpaperBackend {
     const int screen = DefaultScreen(display.get());
     const Window root = RootWindow(display.get(), screen);
     CheckTrueColor(display.get(), screen);
+    // The root window spans every monitor: the file is the primary's canvas, the others
+    // show their own backgrounds rather than a tiled copy of it.
+    if (layout_.Monitors.size() > 1)
+      picture = ComposeSpanned(picture, layout_,
+                               QSize(DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)));
     XGrabServer(display.get());
     FreePreviousPixmap(display.get(), root);
     const Pixmap pixmap = PixmapOfImage(display.get(), screen, picture);
@@ -143,6 +149,7 @@ class TX11RootWindow : public IWallpaperBackend {
  private:
   std::string path_;
   std::optional<TColor> color_;
+  TMonitorLayout layout_;
 };
 
 }  // namespace

@@ -30,15 +30,26 @@ QVariant Unwrap(QVariant value) {
   return value;
 }
 
+std::string XfceMonitorOf(const std::string& prefix);
+
 class TXfceBackdrop : public IWallpaperBackend {
  public:
   TXfceBackdrop()
       : xfconf_(QStringLiteral("org.xfce.Xfconf"), QStringLiteral("/org/xfce/Xfconf"),
                 QStringLiteral("org.xfce.Xfconf"), QDBusConnection::sessionBus()) {}
 
+  void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
+
+  // Each monitor's backdrop gets the picture made for its size, so stretching it changes
+  // nothing; a monitor we cannot match by name gets the calendar's.
   void Record(const std::string& path) override {
-    for (const std::string& prefix : Backdrops()) {
-      SetProperty(prefix + "/last-image", QString::fromStdString(path));
+    const std::vector<std::string> prefixes = Backdrops();
+    const std::vector<std::string> others = WriteMonitorBackgrounds(path, layout_);
+    for (const std::string& prefix : prefixes) {
+      std::string image = path;
+      for (size_t i = 0; i + 1 < layout_.Monitors.size() && i < others.size(); ++i)
+        if (XfceMonitorOf(prefix) == layout_.Monitors[i + 1].Name) image = others[i];
+      SetProperty(prefix + "/last-image", QString::fromStdString(image));
       SetProperty(prefix + "/image-style", kImageStyleStretched);
     }
   }
@@ -61,8 +72,7 @@ class TXfceBackdrop : public IWallpaperBackend {
 
   void SetColor(TColor color) override {
     QVariantList rgba;
-    for (int channel : {RedOf(color), GreenOf(color), BlueOf(color), 255})
-      rgba << QVariant(channel / 255.0);
+    for (int channel : {RedOf(color), GreenOf(color), BlueOf(color), 255}) rgba << QVariant(channel / 255.0);
     for (const std::string& prefix : Backdrops()) {
       SetProperty(prefix + "/color-style", kColorStyleSolid);
       SetProperty(prefix + "/rgba1", rgba);
@@ -94,7 +104,17 @@ class TXfceBackdrop : public IWallpaperBackend {
   }
 
   QDBusInterface xfconf_;
+  TMonitorLayout layout_;
 };
+
+// "/backdrop/screen0/monitorHDMI-1/workspace0" names the monitor "HDMI-1".
+std::string XfceMonitorOf(const std::string& prefix) {
+  const std::string word = "/monitor";
+  const size_t start = prefix.find(word);
+  if (start == std::string::npos) return "";
+  const size_t end = prefix.find('/', start + word.size());
+  return prefix.substr(start + word.size(), end == std::string::npos ? std::string::npos : end - start - word.size());
+}
 
 }  // namespace
 

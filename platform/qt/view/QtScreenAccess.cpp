@@ -20,7 +20,10 @@ QCursor* AsCursor(TCursorHandle handle) { return static_cast<QCursor*>(handle); 
 
 int PrimaryScreenPixelsPerInch() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
+  // Qt scales to the display by a device pixel ratio and keeps the logical dpi near 96;
+  // the wallpaper is made in device pixels, so its fonts are sized at the product, as a
+  // DPI-aware Windows program sizes them at the display's own dpi.
+  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * screen->devicePixelRatio())) : 96;
 }
 
 QtScreenAccess::QtScreenAccess() { RegisterCursorResources(); }

@@ -5,7 +5,8 @@
 
 namespace zorvel {
 
-// The primary screen's logical resolution, 96 when there is no screen.
+// The primary screen's real density in device pixels per inch (logical dpi times the
+// device pixel ratio), 96 when there is no screen.
 int PrimaryScreenPixelsPerInch();
 
 // The screen as the eyedropper reads it. Screen coordinates are device pixels.

@@ -1,0 +1,44 @@
+#include "platform/qt/desktop/SwayWallpaper.h"
+
+#include "platform/qt/desktop/PcmanfmWallpaper.h"
+
+namespace zorvel {
+
+namespace {
+
+void SetOutputBackground(const QString& output, const std::string& path) {
+  RunWallpaperCommand(
+      "swaymsg", "sway",
+      {QStringLiteral("output"), output, QStringLiteral("bg"), QString::fromStdString(path), QStringLiteral("fill")});
+}
+
+class TSwayWallpaper : public IWallpaperBackend {
+ public:
+  void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
+
+  void Record(const std::string& path) override {
+    // Output names come from the compositor through Qt; without them every output shows
+    // the file, which then is made for the only monitor.
+    if (layout_.Monitors.size() < 2 || layout_.Monitors.front().Name.empty()) {
+      SetOutputBackground(QStringLiteral("*"), path);
+      return;
+    }
+    const std::vector<std::string> others = WriteMonitorBackgrounds(path, layout_);
+    SetOutputBackground(QString::fromStdString(layout_.Monitors.front().Name), path);
+    for (size_t i = 0; i + 1 < layout_.Monitors.size() && i < others.size(); ++i)
+      SetOutputBackground(QString::fromStdString(layout_.Monitors[i + 1].Name), others[i]);
+  }
+
+  // The colour is in every picture; sway keeps no desktop colour to read.
+  std::optional<TColor> GetColor() override { return std::nullopt; }
+  void SetColor(TColor) override {}
+
+ private:
+  TMonitorLayout layout_;
+};
+
+}  // namespace
+
+std::unique_ptr<IWallpaperBackend> MakeSwayWallpaper() { return std::make_unique<TSwayWallpaper>(); }
+
+}  // namespace zorvel
