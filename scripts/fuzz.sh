@@ -6,6 +6,9 @@
 # Prints one line per target: "fuzz <target>: passed (Done <runs> runs in <s> second)" or
 # "fuzz <target>: FAILED ...".
 #
+# ZORVEL_FUZZ_SEED fixes libFuzzer's random seed (0, the default, draws one), so a short
+# run can be repeated input for input.
+#
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: settings jpeg bmp ico wmf emf)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +24,7 @@ run_one() {
   rm -f "$findings"/*
   # A generous -timeout: on a shared machine a slow input is no hang; a real one runs
   # for minutes.
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="${ZORVEL_FUZZ_SEED:-0}" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" "$build/tests/fuzz/seeds/$target" "tests/fuzz/regressions/$target" \
     >"$log" 2>&1
   local status=$? summary

@@ -22,7 +22,9 @@ done
 if [ -d build/fuzz/tests/fuzz ]; then
   echo "=== fuzz targets, ${ZORVEL_FUZZ_SECONDS:-60} s each ==="
   log=$(mktemp)
-  scripts/fuzz.sh "${ZORVEL_FUZZ_SECONDS:-60}" | tee "$log"
+  # A fixed seed: the same inputs that passed here are tried in CI, so a test run fails
+  # for a change, not for a new draw; the long runs with fresh seeds are scripts/fuzz.sh's.
+  ZORVEL_FUZZ_SEED=${ZORVEL_FUZZ_SEED:-1} scripts/fuzz.sh "${ZORVEL_FUZZ_SECONDS:-60}" | tee "$log"
   passed=$((passed + $(grep -c ': passed' "$log")))
   failed=$((failed + $(grep -c ': FAILED' "$log")))
   rm -f "$log"
