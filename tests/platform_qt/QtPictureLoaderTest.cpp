@@ -90,41 +90,12 @@ std::vector<uint8_t> QtEncoded(const QImage& image, const char* format) {
 
 // A placeable metafile of 100 x 50 pixels at 96 dpi: one rectangle filled red.
 std::vector<uint8_t> RedRectangleWmf() {
-  std::vector<uint8_t> bytes;
-  auto word = [&](int v) {
-    bytes.push_back(static_cast<uint8_t>(v));
-    bytes.push_back(static_cast<uint8_t>(v >> 8));
-  };
-  auto dword = [&](uint32_t v) {
-    word(static_cast<int>(v & 0xFFFF));
-    word(static_cast<int>(v >> 16));
-  };
-  dword(0x9AC6CDD7);
-  for (int v : {0, 0, 0, 100, 50, 96}) word(v);
-  dword(0);
-  int checksum = 0;
-  for (size_t i = 0; i < 20; i += 2) checksum ^= bytes[i] | bytes[i + 1] << 8;
-  word(checksum);
-  const std::vector<std::vector<int>> records = {
-      {0x020B, 0, 0},                  // SetWindowOrg
-      {0x020C, 50, 100},               // SetWindowExt
-      {0x02FC, 0, 0x00FF, 0x0000, 0},  // CreateBrushIndirect: solid, RGB(255, 0, 0)
-      {0x012D, 0},                     // SelectObject
-      {0x041B, 50, 100, 0, 0},         // Rectangle
-      {0x0000},                        // end of file
-  };
-  size_t words = 9;
-  for (const auto& r : records) words += 2 + r.size();
-  for (int v : {1, 9, 0x0300}) word(v);
-  dword(static_cast<uint32_t>(words));
-  word(1);
-  dword(7);
-  word(0);
-  for (const auto& r : records) {
-    dword(static_cast<uint32_t>(2 + r.size()));
-    for (int v : r) word(v);
-  }
-  return bytes;
+  return WmfBytes(100, 50,
+                  {
+                      {0x02FC, 0, 0x00FF, 0x0000, 0},  // CreateBrushIndirect: solid, RGB(255, 0, 0)
+                      {0x012D, 0},                     // SelectObject
+                      {0x041B, 50, 100, 0, 0},         // Rectangle
+                  });
 }
 
 std::string LoadError(const std::string& path) {
