@@ -137,8 +137,7 @@ void CheckEnhancedMetafileRecords(const std::string& path, const std::vector<uin
   while (!ended && bytes.size() - at >= 8) {
     const uint32_t type = Le32(bytes, at);
     const uint64_t size = Le32(bytes, at + 4);
-    if (type == 0 || type > kEmfLastType || size < 8 || size % 4 != 0 || size > bytes.size() - at)
-      throw Damaged(path);
+    if (type == 0 || type > kEmfLastType || size < 8 || size % 4 != 0 || size > bytes.size() - at) throw Damaged(path);
     ended = type == kEmfEof;
     if (type == kEmfSetWindowExt && size >= 16) extents.Window(Signed32(bytes, at + 8), Signed32(bytes, at + 12));
     if (type == kEmfCreatePen && size >= 20) extents.Pen(Signed32(bytes, at + 16));

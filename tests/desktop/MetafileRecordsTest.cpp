@@ -68,10 +68,9 @@ TEST(CheckMetafileRecords, PensWorkWithinABudget) {
     std::vector<uint8_t> bytes = WmfBytes(4000, 3000, records);
     bytes[14] = static_cast<uint8_t>(c.UnitsPerInch);
     bytes[15] = static_cast<uint8_t>(c.UnitsPerInch >> 8);
-    const std::string expected =
-        c.Refused ? "Picture \"m\" draws with pens too wide to play in reasonable time (" + std::to_string(c.Pen) +
-                        " units)"
-                  : "";
+    const std::string expected = c.Refused ? "Picture \"m\" draws with pens too wide to play in reasonable time (" +
+                                                 std::to_string(c.Pen) + " units)"
+                                           : "";
     EXPECT_EQ(WmfError(bytes), expected) << "pen " << c.Pen << ", " << c.UnitsPerInch << " units per inch";
   }
 }
@@ -105,7 +104,7 @@ TEST(CheckEnhancedMetafileRecords, RecordsAConverterWouldMisreadAreDamage) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
   };
   std::vector<std::vector<uint8_t>> damaged(5, good);
-  damaged[0][88 + 4] = 6;  // a size that is no multiple of four
+  damaged[0][88 + 4] = 6;                                            // a size that is no multiple of four
   setDword(damaged[1], 48, static_cast<uint32_t>(good.size() + 4));  // a total past the file
   setDword(damaged[2], 88, 123);                                     // a type past the last known one
   setDword(damaged[3], 88, 0);
