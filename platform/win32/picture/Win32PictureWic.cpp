@@ -70,6 +70,7 @@ class TWicPicture : public IPicture {
     const TSize size{dest.Right - dest.Left, dest.Bottom - dest.Top};
     // GDI may still hold drawing for these bits in its batch.
     GdiFlush();
+    if (opaque_) return CopyOpaque(raster, size, TPoint{visible.Left - dest.Left, visible.Top - dest.Top}, visible);
     // A rendering no larger than the canvas is kept whole for the next call (tiling
     // draws the same size over and over); a larger one is decoded only where visible.
     if (static_cast<int64_t>(size.cx) * size.cy <= static_cast<int64_t>(raster.Width) * raster.Height) {
@@ -86,6 +87,16 @@ class TWicPicture : public IPicture {
   }
 
  private:
+  // Formats without alpha: such a picture replaces what is under it, so the codec can
+  // write straight into the bitmap.
+  static bool IsOpaqueFormat(const WICPixelFormatGUID& format) {
+    for (const GUID& opaque :
+         {GUID_WICPixelFormat24bppBGR, GUID_WICPixelFormat24bppRGB, GUID_WICPixelFormat32bppBGR,
+          GUID_WICPixelFormat8bppGray, GUID_WICPixelFormat16bppBGR555, GUID_WICPixelFormat16bppBGR565})
+      if (IsEqualGUID(format, opaque)) return true;
+    return false;
+  }
+
   // Icons hold one image per size; the largest looks best at any size it is drawn.
   void SelectLargestFrame(const std::string& damaged) {
     UINT count = 0;
@@ -107,6 +118,8 @@ class TWicPicture : public IPicture {
         height_ = static_cast<int>(height);
       }
     }
+    WICPixelFormatGUID format{};
+    opaque_ = SUCCEEDED(frame_->GetPixelFormat(&format)) && IsOpaqueFormat(format);
   }
 
   TError DrawError(HRESULT result) const {
@@ -117,15 +130,19 @@ class TWicPicture : public IPicture {
     if (FAILED(result)) throw DrawError(result);
   }
 
-  // The decoded picture at `size`, the part `part` of it.
-  TPixels Render(TSize size, const TRect& part) {
-    TComPtr<IWICBitmapSource> source = ReducedSource(size);
+  TComPtr<IWICBitmapSource> Converted(IWICBitmapSource* source, const WICPixelFormatGUID& format) {
     TComPtr<IWICFormatConverter> converter;
     CheckDraw(factory_->CreateFormatConverter(converter.Receive()));
-    CheckDraw(converter->Initialize(source.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                    WICBitmapPaletteTypeCustom));
+    CheckDraw(converter->Initialize(source, format, WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom));
     TComPtr<IWICBitmapSource> result;
     CheckDraw(converter->QueryInterface(IID_IWICBitmapSource, result.ReceiveVoid()));
+    return result;
+  }
+
+  // The picture at `size` as a source of pixels in `format`: each stage pulls rows from
+  // the one before it, so nothing of the target's size is held.
+  TComPtr<IWICBitmapSource> Scaled(TSize size, const WICPixelFormatGUID& format) {
+    TComPtr<IWICBitmapSource> result = Converted(ReducedSource(size).Get(), format);
     UINT width = 0;
     UINT height = 0;
     CheckDraw(result->GetSize(&width, &height));
@@ -136,6 +153,23 @@ class TWicPicture : public IPicture {
                                    WICBitmapInterpolationModeFant));
       CheckDraw(scaler->QueryInterface(IID_IWICBitmapSource, result.ReceiveVoid()));
     }
+    return result;
+  }
+
+  // Rows of the picture at `size`, from `from` on, copied into the visible rectangle of
+  // the bitmap: the codec and the scaler write the DIB section's own bytes.
+  void CopyOpaque(const TRaster& raster, TSize size, TPoint from, const TRect& visible) {
+    TComPtr<IWICBitmapSource> rows =
+        Converted(Scaled(size, GUID_WICPixelFormat32bppBGR).Get(), GUID_WICPixelFormat24bppBGR);
+    const WICRect rect{from.X, from.Y, visible.Right - visible.Left, visible.Bottom - visible.Top};
+    const UINT bytes = static_cast<UINT>(raster.Stride) * (rect.Height - 1) + static_cast<UINT>(rect.Width) * 3;
+    CheckDraw(
+        rows->CopyPixels(&rect, static_cast<UINT>(raster.Stride), bytes, raster.PixelAt(visible.Left, visible.Top)));
+  }
+
+  // The decoded picture at `size`, the part `part` of it.
+  TPixels Render(TSize size, const TRect& part) {
+    TComPtr<IWICBitmapSource> result = Scaled(size, GUID_WICPixelFormat32bppPBGRA);
     TPixels pixels{part.Right - part.Left, part.Bottom - part.Top, {}};
     pixels.Bytes.resize(static_cast<size_t>(pixels.Width) * pixels.Height * 4);
     const WICRect rect{part.Left, part.Top, pixels.Width, pixels.Height};
@@ -202,6 +236,7 @@ class TWicPicture : public IPicture {
   TComPtr<IWICBitmapFrameDecode> frame_;
   int width_ = 0;
   int height_ = 0;
+  bool opaque_ = false;
   TSize cachedSize_;
   TPixels cached_;
 };
