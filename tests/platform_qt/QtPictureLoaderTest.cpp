@@ -18,6 +18,7 @@
 #include "platform/qt/graphics/QtBitmapDevice.h"
 #include "platform/qt/picture/QtJpegDecoder.h"
 #include "platform/qt/picture/QtPictureLoader.h"
+#include "platform/qt/picture/WmfPicture.h"
 #include "render/Error.h"
 #include "tests/fuzz/IconBytes.h"
 #include "tests/fuzz/MetafileBytes.h"
@@ -244,6 +245,18 @@ TEST(QtPictureLoaderTest, MetafilePenWiderThanThePictureIsRefused) {
   EXPECT_EQ(QtPictureLoader().LoadPicture(WriteFixture("pen40.wmf", shapes(40)))->Width(), 60);
   const std::string wide = WriteFixture("pen41.wmf", shapes(41));
   EXPECT_EQ(LoadError(wide), "Picture \"" + wide + "\" draws with a pen wider than itself (41 units)");
+}
+
+// libwmf plays apart from us, so a file it would play for minutes is cut off.
+TEST(QtPictureLoaderTest, MetafilePlayedPastItsTimeIsRefused) {
+  const std::vector<uint8_t> box = RedRectangleWmf();
+  EXPECT_EQ(RenderWmf(box, "box.wmf").size(), QSize(100, 50));
+  try {
+    RenderWmf(box, "box.wmf", TChildLimits{1, 0});
+    ADD_FAILURE() << "no error";
+  } catch (const TError& error) {
+    EXPECT_STREQ(error.what(), "The metafile \"box.wmf\" takes too long to draw");
+  }
 }
 
 TEST(QtPictureLoaderTest, EnhancedMetafileIsRendered) {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "platform/qt/system/LimitedChild.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -42,7 +43,7 @@ QByteArray ReadAll(FILE* file) {
 
 }  // namespace
 
-QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
+QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path, const TChildLimits& limits) {
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
@@ -71,9 +72,13 @@ QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path) {
   device->bbox = bbox;
   device->width = width;
   device->height = height;
-  const bool played = wmf_play(wmf.Api, 0, &bbox) == wmf_E_None;
+  // libwmf stamps wide pens point by point and can work for minutes on a small hostile
+  // file; what it draws comes back through the shared temporary file.
+  const TChildOutcome played = RunInLimitedChild(
+      [&] { return wmf_play(wmf.Api, 0, &bbox) == wmf_E_None && std::fflush(png.File) == 0; }, limits);
   device->file = nullptr;  // closed before the library is destroyed
-  if (!played || std::fflush(png.File) != 0) ThrowBadWmf(path);
+  if (played == TChildOutcome::OutOfTime) throw TError("The metafile \"" + path + "\" takes too long to draw");
+  if (played != TChildOutcome::Succeeded) ThrowBadWmf(path);
   QImage image;
   if (!image.loadFromData(ReadAll(png.File), "png")) ThrowBadWmf(path);
   return image;

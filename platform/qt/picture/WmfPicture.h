@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/system/LimitedChild.h"
+
 namespace zorvel {
 
 // Metafiles are drawn into a picture of their natural size when loaded (gd's buffer and
@@ -11,7 +13,8 @@ namespace zorvel {
 constexpr int64_t kMaxMetafilePixels = 25'000'000;
 
 // Renders an old Windows metafile at the screen's 96 dots per inch, as Windows sizes
-// one. Throws TError for a file libwmf cannot play or an absurd size.
-QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path);
+// one, in a child process held to `limits`. Throws TError for a file libwmf cannot play,
+// one it plays past the limits, or an absurd size.
+QImage RenderWmf(const std::vector<uint8_t>& bytes, const std::string& path, const TChildLimits& limits = {});
 
 }  // namespace zorvel
