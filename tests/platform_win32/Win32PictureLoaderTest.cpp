@@ -226,6 +226,15 @@ TEST_F(PictureTest, IconOfThreeSizesShowsTheLargest) {
   ASSERT_EQ(icon->Height(), 256);
   icon->Draw(Canvas(256, 256), TRect{0, 0, 256, 256});
   EXPECT_TRUE(Near(128, 128, kRed));
+
+  // Of two images that large, the one the directory gives more colours, though it comes
+  // second.
+  std::vector<uint8_t> depths = IconBytes({{48, 0, 0, 255}, {48, 255, 0, 0}});
+  depths[6 + 6] = 8;
+  depths[6 + 16 + 6] = 32;
+  auto deeper = Load("depths.ico", depths);
+  deeper->Draw(Canvas(48, 48), TRect{0, 0, 48, 48});
+  EXPECT_TRUE(Near(24, 24, kBlue));
 }
 
 // The enhanced metafile the Linux build draws through its converter, drawn here by GDI.

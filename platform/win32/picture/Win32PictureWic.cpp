@@ -97,11 +97,14 @@ class TWicPicture : public IPicture {
     return false;
   }
 
-  // Icons hold one image per size; the largest looks best at any size it is drawn.
+  // Icons hold one image per size; the largest looks best at any size it is drawn, and
+  // of two that large the one of more colours. The icon's directory tells both, in the
+  // order the codec numbers its frames; other pictures are chosen by area alone.
   void SelectLargestFrame(const std::string& damaged) {
     UINT count = 0;
     Check(decoder_->GetFrameCount(&count), damaged);
     if (count == 0) throw TError(damaged);
+    const int icon = LargestIconImage(bytes_);
     uint64_t bestArea = 0;
     for (UINT index = 0; index < count; ++index) {
       TComPtr<IWICBitmapFrameDecode> frame;
@@ -111,13 +114,14 @@ class TWicPicture : public IPicture {
       Check(frame->GetSize(&width, &height), damaged);
       CheckPictureSize(path_, width, height);
       const uint64_t area = static_cast<uint64_t>(width) * height;
-      if (!frame_ || area > bestArea) {
+      if (icon >= 0 ? static_cast<int>(index) == icon : (!frame_ || area > bestArea)) {
         frame_ = std::move(frame);
         bestArea = area;
         width_ = static_cast<int>(width);
         height_ = static_cast<int>(height);
       }
     }
+    if (!frame_) throw TError(damaged);
     WICPixelFormatGUID format{};
     opaque_ = SUCCEEDED(frame_->GetPixelFormat(&format)) && IsOpaqueFormat(format);
   }
