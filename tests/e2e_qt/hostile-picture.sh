@@ -7,6 +7,7 @@
 #   huge-bmp  a sparse 3 GiB bitmap     huge-ico  a sparse 5 GiB icon
 #   fifo      a FIFO no one writes to   zero      /dev/zero behind a .bmp name
 #   wmf-pen   a 72-byte metafile drawing an ellipse with a 65 534-unit pen
+#   wmf-slow  a 140-byte metafile that libwmf plays for seconds of work and more
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
@@ -22,6 +23,7 @@ case $case_name in
   fifo) picture+=.jpg; mkfifo "$picture" ;;
   zero) picture+=.bmp; ln -s /dev/zero "$picture" ;;
   wmf-pen) picture+=.wmf; cp "$regressions/wmf/refused-pen-65534.wmf" "$picture" ;;
+  wmf-slow) picture+=.wmf; cp "$regressions/wmf/slow-to-play-mirrored-window.wmf" "$picture" ;;
   *) fail "unknown case $case_name" ;;
 esac
 
