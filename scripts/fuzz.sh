@@ -22,9 +22,9 @@ run_one() {
   local target=$1 corpus=$build/corpus/$1 findings=$build/findings/$1 log=$build/logs/$1.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")" "tests/fuzz/regressions/$target"
   rm -f "$findings"/*
-  # A generous -timeout: on a shared machine a slow input is no hang; a real one runs
-  # for minutes.
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="${ZORVEL_FUZZ_SEED:-0}" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+  # A generous -timeout, and slow units kept only past it: on a shared machine a slow
+  # input is no hang; a real one runs for minutes.
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="${ZORVEL_FUZZ_SEED:-0}" -timeout=30 -report_slow_units=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "$corpus" "$build/tests/fuzz/seeds/$target" "tests/fuzz/regressions/$target" \
     >"$log" 2>&1
   local status=$? summary
