@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs ctest for the presets already built (linux, win32, then sanitize: the Linux tests
-# with ASan and UBSan), then, when ZORVEL_FUZZ_SECONDS asks for it, each fuzz target for
-# that long, and closes with one summary line that counts them all.
+# with ASan and UBSan), then each fuzz target for ZORVEL_FUZZ_SECONDS (60 unless set; 0
+# skips them), and closes with one summary line that counts them all.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 passed=0
@@ -19,14 +19,12 @@ for preset in "${presets[@]}"; do
   failed=$((failed + bad))
   rm -f "$log"
 done
-# Timed fuzzing is asked for with ZORVEL_FUZZ_SECONDS: the metafile readers still have open
-# findings (a wide scaled pen that libwmf draws for tens of seconds, an enhanced metafile
-# that libemf2svg reads past), so a short run is no steady verdict yet. Every kept input is
-# replayed by the ordinary tests in any case.
-if [ -d build/fuzz/tests/fuzz ] && [ -n "${ZORVEL_FUZZ_SECONDS:-}" ]; then
-  echo "=== fuzz targets, $ZORVEL_FUZZ_SECONDS s each ==="
+# A fixed seed, so that a run here and one in CI try the same inputs as far as each gets.
+fuzz_seconds=${ZORVEL_FUZZ_SECONDS:-60}
+if [ -d build/fuzz/tests/fuzz ] && [ "$fuzz_seconds" -gt 0 ]; then
+  echo "=== fuzz targets, $fuzz_seconds s each ==="
   log=$(mktemp)
-  ZORVEL_FUZZ_SEED=${ZORVEL_FUZZ_SEED:-1} scripts/fuzz.sh "$ZORVEL_FUZZ_SECONDS" | tee "$log"
+  ZORVEL_FUZZ_SEED=${ZORVEL_FUZZ_SEED:-1} scripts/fuzz.sh "$fuzz_seconds" | tee "$log"
   passed=$((passed + $(grep -c ': passed' "$log")))
   failed=$((failed + $(grep -c ': FAILED' "$log")))
   rm -f "$log"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds both targets, the Linux build with ASan and UBSan and the fuzz targets, and runs
 # every test: the native Linux tests, the Windows tests under wine, the sanitized Linux
-# tests, all on one virtual X display (ZORVEL_FUZZ_SECONDS=N adds N seconds of each fuzz target).
+# tests, all on one virtual X display (then each fuzz target for a minute; ZORVEL_FUZZ_SECONDS=N sets how long, 0 none).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh || exit 1
