@@ -102,7 +102,6 @@ void WritePhotoJpeg(const std::string& path) {
   std::fclose(file);
 }
 
-
 // ---------------------------------------------------------------- the in-process install
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -350,7 +349,9 @@ struct TTools {
 class TScreenBench {
  public:
   TScreenBench(const TScreen& screen, const TTools& tools)
-      : screen_(screen), tools_(tools), xvfb_(screen),
+      : screen_(screen),
+        tools_(tools),
+        xvfb_(screen),
         folder_(tools.Folder + "/" + std::to_string(screen.Width) + "x" + std::to_string(screen.Height)) {
     for (const char* sub : {"/start", "/data", "/config"}) std::filesystem::create_directories(folder_ + sub);
     // A session of no known desktop on a bare X server: the root window's pixmap.
