@@ -19,7 +19,7 @@ namespace zorvel {
 namespace {
 
 // A strip this large keeps the server busy per request while the buffer stays small
-// beside a screen-sized picture (a 4K screen goes in about 32 strips).
+// beside a screen-sized picture (a 4K screen goes in 64 strips).
 constexpr size_t kStripBytes = 512 * 1024;
 
 struct TImageDestroyer {
