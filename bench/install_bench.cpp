@@ -1,12 +1,18 @@
-// The whole install as the program runs it, from a large photo to the BMP on disk,
-// timed and weighed against ImageMagick doing the same job. Each run is a process of its
-// own, so that its peak memory is its own: wait4 hands back the child's ru_maxrss.
+// The whole install as the user meets it, from a large photo to the wallpaper on an X11
+// screen, for a 1920 x 1080 and a 3840 x 2160 screen, weighed against the floor (djpeg
+// decoding the same photo) and against ImageMagick doing the same job. Every run is a
+// process of its own, so that its peak memory is its own: wait4 hands back the child's
+// ru_maxrss. Each screen is a private Xvfb of that size.
 //
-//   install_bench              runs both sides and prints the table
-//   install_bench --child ...  one run of our side (used by the bench itself)
+//   install_bench              runs every side and prints the table
+//   install_bench --child ...  one in-process install (used by the bench itself)
+//
+// ZORVEL_BENCH_PROGRAM names the program (default: build/linux/zorvel beside the bench),
+// ZORVEL_BENCH_CONVERT ImageMagick's convert, ZORVEL_BENCH_RUNS the number of runs.
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,10 +35,10 @@
 // clang-format on
 
 #include "app/InstallCommand.h"
+#include "platform/qt/desktop/QtDesktopServices.h"
 #include "platform/qt/graphics/QtGraphicsPlatform.h"
-#include "platform/qt/system/QtLocaleNames.h"
 #include "platform/qt/picture/QtPictureLoader.h"
-#include "platform/qt/desktop/QtWallpaperFile.h"
+#include "platform/qt/system/QtLocaleNames.h"
 #include "render/CalendarStyle.h"
 #include "render/Error.h"
 
@@ -42,8 +48,13 @@ namespace zorvel {
 namespace {
 
 constexpr int kPhotoWidth = 6000, kPhotoHeight = 4000;
-constexpr int kScreenWidth = 3840, kScreenHeight = 2160;
-constexpr int kRuns = 7;
+struct TScreen {
+  int Width, Height;
+  // djpeg's cheapest way to a picture no smaller than the screen, in its DCT scaling.
+  const char* DjpegScale;
+};
+constexpr TScreen kScreens[] = {{1920, 1080, "1/2"}, {3840, 2160, nullptr}};
+constexpr int kDefaultRuns = 7;
 // December 2007 has six week lines, the most work a month can give.
 constexpr TDate kToday{2007, 12, 21};
 constexpr const char* kWallpaperName = "MonPapierPeint.bmp";
@@ -91,41 +102,19 @@ void WritePhotoJpeg(const std::string& path) {
   std::fclose(file);
 }
 
-// ---------------------------------------------------------------- our side, in the child
-
-// The screen and the file as the real desktop has them; the user's wallpaper and desktop
-// colour stay untouched.
-class TBenchDesktop : public IDesktopServices {
- public:
-  explicit TBenchDesktop(std::string folder) : folder_(std::move(folder)) {}
-  TSize ScreenSize() override { return {kScreenWidth, kScreenHeight}; }
-  TColor GetDesktopColor() override { return RGBColor(70, 136, 136); }
-  void SetDesktopColor(TColor) override {}
-  std::string WallpaperPath() override { return folder_ + "/" + kWallpaperName; }
-  std::string WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) override {
-    WriteFileReplacing(path, bmp);
-    return path;
-  }
-  void RecordWallpaper(const std::string&) override {}
-  void ApplyWallpaper() override {}
-
- private:
-  std::string folder_;
-};
+// ---------------------------------------------------------------- the in-process install
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Prints the time spent inside the pipeline, without the process's start and Qt's.
+// The install command with the real desktop of the bench's X display (a bare X11
+// session: the root window's pixmap), timed from the photo's load to the pixmap on
+// screen, without the process's start and Qt's.
 int RunChild(int argc, char** argv) {
-  const bool idle = argc == 3 && std::strcmp(argv[2], "idle") == 0;
-  if (!idle && argc != 4) return 2;
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (argc != 3) return 2;
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
-  if (idle) return 0;
   try {
     const auto start = std::chrono::steady_clock::now();
     QtGraphicsPlatform graphics;
@@ -135,7 +124,7 @@ int RunChild(int argc, char** argv) {
     TCalendarStyle style = DefaultCalendarStyle();
     style.Picture = picture.get();
     style.PictureArrangement = paStretch;
-    TBenchDesktop desktop(argv[3]);
+    QtDesktopServices desktop;
     TInstallContext context{graphics, desktop, names};
     RunInstallCommand(style, WeekStartCode(style.WeekStart), kToday, context);
     std::printf("%.3f\n", MillisecondsSince(start));
@@ -160,9 +149,9 @@ std::string Text(int x, int y, const std::string& text) {
   return "text " + std::to_string(x) + "," + std::to_string(y) + " '" + text + "' ";
 }
 
-std::string CalendarDrawing(const std::string& font) {
+std::string CalendarDrawing(const TScreen& screen, const std::string& font) {
   const int nameW = 96, cell = 28, weeks = 6, titleH = 22;
-  const int left = (kScreenWidth - nameW - weeks * cell) / 2, top = kScreenHeight - 10 - titleH - 7 * cell;
+  const int left = (screen.Width - nameW - weeks * cell) / 2, top = screen.Height - 10 - titleH - 7 * cell;
   const char* days[7] = {"Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота", "Воскресенье"};
   std::string mvg = font.empty() ? "" : "font '" + font + "' ";
   mvg += "font-size 16 fill 'rgba(255,255,255,0.5)' " + Rectangle(left, top, nameW + weeks * cell, titleH);
@@ -199,11 +188,11 @@ std::optional<std::string> FindOnPath(const std::vector<std::string>& names) {
   return std::nullopt;
 }
 
-// Debian's real binary first: a "convert" found earlier on PATH may be a script in
-// front of it, whose own start would be counted.
-std::optional<std::string> FindConvert() {
-  if (const char* chosen = std::getenv("ZORVEL_BENCH_CONVERT")) return std::string(chosen);
-  return FindOnPath({"convert-im6.q16", "convert-im7.q16", "magick", "convert"});
+std::string FindTool(const char* variable, const std::vector<std::string>& names, const char* what) {
+  if (const char* chosen = std::getenv(variable)) return chosen;
+  const std::optional<std::string> found = FindOnPath(names);
+  if (!found) throw TError(std::string(what) + " is not installed");
+  return *found;
 }
 
 std::string FindFont() {
@@ -214,27 +203,66 @@ std::string FindFont() {
   return "";
 }
 
-// ---------------------------------------------------------------- measuring
+// ---------------------------------------------------------------- processes
 
 struct TRun {
   double WallMs = 0;
   double PeakMiB = 0;
-  std::string Output;  // what the child printed
+  std::string Output;  // the first line the child printed
 };
 
-// Runs `argv` as a child (posix_spawnp: no shell) with its output into `outputPath`.
-TRun Measure(const std::vector<std::string>& args, const std::string& outputPath) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
+std::vector<char*> ArgumentVector(const std::vector<std::string>& strings) {
+  std::vector<char*> vector;
+  for (const std::string& s : strings) vector.push_back(const_cast<char*>(s.c_str()));
+  vector.push_back(nullptr);
+  return vector;
+}
+
+// The bench's own environment with `changes` ("NAME=value", or "NAME" to drop it).
+std::vector<std::string> Environment(const std::vector<std::string>& changes) {
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    const bool changed = std::any_of(changes.begin(), changes.end(), [&](const std::string& change) {
+      return change.substr(0, change.find('=')) == name;
+    });
+    if (!changed) result.push_back(text);
+  }
+  for (const std::string& change : changes)
+    if (change.find('=') != std::string::npos) result.push_back(change);
+  return result;
+}
+
+struct TChild {
+  std::vector<std::string> Args;
+  std::vector<std::string> Env;  // empty: the bench's own
+  std::string Folder;            // empty: the bench's own
+  std::string OutputPath;        // empty: /dev/null
+  bool Quiet = false;            // its error output to /dev/null too
+};
+
+pid_t Spawn(const TChild& child, int extraFd = -1) {
+  std::vector<char*> argv = ArgumentVector(child.Args);
+  std::vector<char*> envp = ArgumentVector(child.Env);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const auto start = std::chrono::steady_clock::now();
+  const std::string output = child.OutputPath.empty() ? "/dev/null" : child.OutputPath;
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (child.Quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (extraFd >= 0) posix_spawn_file_actions_adddup2(&actions, extraFd, 3);
+  if (!child.Folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, child.Folder.c_str());
   pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int failed =
+      posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), child.Env.empty() ? environ : envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw TError("Cannot start " + args[0] + ": " + std::strerror(failed));
+  if (failed != 0) throw TError("Cannot start " + child.Args[0] + ": " + std::strerror(failed));
+  return pid;
+}
+
+TRun Measure(const TChild& child) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = Spawn(child);
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) throw TError("wait4 failed");
@@ -242,24 +270,61 @@ TRun Measure(const std::vector<std::string>& args, const std::string& outputPath
   run.WallMs = MillisecondsSince(start);
   run.PeakMiB = usage.ru_maxrss / 1024.0;  // Linux counts ru_maxrss in KiB
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw TError(args[0] + " failed, status " + std::to_string(status));
-  std::ifstream output(outputPath);
-  std::getline(output, run.Output);
+    throw TError(child.Args[0] + " failed, status " + std::to_string(status));
+  if (!child.OutputPath.empty()) {
+    std::ifstream output(child.OutputPath);
+    std::getline(output, run.Output);
+  }
   return run;
 }
 
+// A private X server of the screen's size, for the life of the object. -noreset keeps
+// the root pixmap once the program that set it has gone.
+class TXvfb {
+ public:
+  explicit TXvfb(const TScreen& screen) {
+    int fds[2];
+    if (pipe(fds) != 0) throw TError("pipe failed");
+    const std::string size = std::to_string(screen.Width) + "x" + std::to_string(screen.Height) + "x24";
+    pid_ = Spawn({{"Xvfb", "-displayfd", "3", "-screen", "0", size, "-noreset", "-nolisten", "tcp"}, {}, {}, {}, true},
+                 fds[1]);
+    close(fds[1]);
+    // The whole line: the server ends when the rest of it finds the pipe closed.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) throw TError("Xvfb did not start");
+    display_ = ":" + number;
+  }
+  ~TXvfb() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  TXvfb(const TXvfb&) = delete;
+  TXvfb& operator=(const TXvfb&) = delete;
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// ---------------------------------------------------------------- the sides
+
 // Each side must leave a full 24-bit BMP of the screen, or its time means nothing.
-void CheckWallpaper(const std::string& path, const char* who) {
-  const uintmax_t expected = 54 + static_cast<uintmax_t>(kScreenWidth) * 3 * kScreenHeight;
+void CheckWallpaper(const std::string& path, const TScreen& screen, const std::string& who) {
+  const uintmax_t expected = 54 + static_cast<uintmax_t>(RasterStride(screen.Width)) * screen.Height;
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size != expected)
-    throw TError(std::string(who) + " wrote " + (error ? "nothing" : std::to_string(size) + " bytes") + " to " + path +
-                 ", not a 24-bit " + std::to_string(kScreenWidth) + " x " + std::to_string(kScreenHeight) + " BMP");
+    throw TError(who + " wrote " + (error ? "nothing" : std::to_string(size) + " bytes") + " to " + path +
+                 ", not a 24-bit " + std::to_string(screen.Width) + " x " + std::to_string(screen.Height) + " BMP");
   std::filesystem::remove(path);
 }
 
 double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -271,41 +336,118 @@ struct TSide {
     PeakMiB.push_back(run.PeakMiB);
     if (!run.Output.empty()) InnerMs.push_back(std::strtod(run.Output.c_str(), nullptr));
   }
+  double Time() const { return Median(WallMs); }
+  double Inner() const { return Median(InnerMs); }
+  double Peak() const { return Median(PeakMiB); }
 };
 
-struct TBench {
-  std::string Folder, Photo, Wallpaper, Output, Self, Convert, Font;
+struct TTools {
+  std::string Folder, Photo, Self, Program, Convert, Djpeg, Font;
+};
 
-  TRun RunOurs() {
-    TRun run = Measure({Self, "--child", Photo, Folder}, Output);
-    CheckWallpaper(Wallpaper, "install_bench --child");
+// One screen: its X server, its scratch folders and the runs of every side on it.
+class TScreenBench {
+ public:
+  TScreenBench(const TScreen& screen, const TTools& tools)
+      : screen_(screen),
+        tools_(tools),
+        xvfb_(screen),
+        folder_(tools.Folder + "/" + std::to_string(screen.Width) + "x" + std::to_string(screen.Height)) {
+    for (const char* sub : {"/start", "/data", "/config"}) std::filesystem::create_directories(folder_ + sub);
+    // A session of no known desktop on a bare X server: the root window's pixmap.
+    env_ = Environment({"DISPLAY=" + xvfb_.Display(), "XDG_DATA_HOME=" + folder_ + "/data",
+                        "XDG_CONFIG_HOME=" + folder_ + "/config", "LC_ALL=ru_RU.UTF-8", "XDG_CURRENT_DESKTOP",
+                        "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "GSETTINGS_BACKEND", "WAYLAND_DISPLAY",
+                        "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"});
+  }
+
+  void Round(bool measured) {
+    Add(measured, process_, RunProcess());
+    Add(measured, inProcess_, RunInProcess());
+    Add(measured, djpeg_, RunDjpeg());
+    Add(measured, magick_, RunConvert());
+  }
+
+  void Print() const;
+
+ private:
+  static void Add(bool measured, TSide& side, const TRun& run) {
+    if (measured) side.Add(run);
+  }
+  std::string Wallpaper() const { return folder_ + "/data/zorvel/" + kWallpaperName; }
+
+  // The settings file of a log-on run: stretched photo, install at start (last install
+  // long ago), close after install.
+  void WriteSettings() const {
+    std::ofstream file(folder_ + "/start/SaveCalendar.zorv", std::ios::binary | std::ios::trunc);
+    file << "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n"
+         << "0 " << tools_.Photo << "\r\n"
+         << "0 Times New Roman\r\n0 Times New Roman\r\n0 Times New Roman\r\n"
+         << "13 1 13 1 14 1\r\n"
+         << "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 "
+            "65535 12632256 12632256 16777215 16711680 12632256\r\n"
+         << "2 40 2 0 2 40 2 40 2 40 2 70\r\n"
+         << "0 01.01.2020\r\n"
+         << "1 1\r\n";
+  }
+
+  TRun RunProcess() {
+    WriteSettings();
+    TRun run = Measure({{tools_.Program}, env_, folder_ + "/start", {}});
+    CheckWallpaper(Wallpaper(), screen_, "zorvel");
     return run;
   }
-  TRun RunIdle() { return Measure({Self, "--child", "idle"}, Output); }
+  TRun RunInProcess() {
+    TRun run = Measure({{tools_.Self, "--child", tools_.Photo}, env_, {}, folder_ + "/child-output.txt"});
+    CheckWallpaper(Wallpaper(), screen_, "install_bench --child");
+    return run;
+  }
+  TRun RunDjpeg() {
+    std::vector<std::string> args{tools_.Djpeg};
+    if (screen_.DjpegScale) args.insert(args.end(), {"-scale", screen_.DjpegScale});
+    args.insert(args.end(), {"-outfile", "/dev/null", tools_.Photo});
+    return Measure({args, {}, {}, {}});
+  }
   TRun RunConvert() {
-    const std::string out = Folder + "/convert.bmp";
-    TRun run =
-        Measure({Convert, Photo, "-resize", std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "!",
-                 "-draw", CalendarDrawing(Font), "BMP3:" + out},
-                Output);
-    CheckWallpaper(out, Convert.c_str());
+    const std::string out = folder_ + "/convert.bmp";
+    TRun run = Measure({{tools_.Convert, tools_.Photo, "-resize",
+                         std::to_string(screen_.Width) + "x" + std::to_string(screen_.Height) + "!", "-draw",
+                         CalendarDrawing(screen_, tools_.Font), "BMP3:" + out},
+                        {},
+                        {},
+                        {}});
+    CheckWallpaper(out, screen_, tools_.Convert);
     return run;
   }
+
+  TScreen screen_;
+  const TTools& tools_;
+  TXvfb xvfb_;
+  std::string folder_;
+  std::vector<std::string> env_;
+  TSide process_, inProcess_, djpeg_, magick_;
 };
 
-void PrintTable(const TBench& bench, const TSide& ours, const TSide& idle, const TSide& convert) {
-  std::printf("install pipeline: %d x %d JPEG (q90) stretched to %d x %d, calendar, BMP; median of %d runs\n",
-              kPhotoWidth, kPhotoHeight, kScreenWidth, kScreenHeight, kRuns);
-  std::printf("ImageMagick: %s (resize, %d translucent cells, %d texts)\n", bench.Convert.c_str(), 1 + 7 * 7,
-              1 + 7 + 31);
-  std::printf("%-34s %10s %12s\n", "", "time ms", "peak MiB");
-  std::printf("%-34s %10.1f %12.1f\n", "zorvel (process)", Median(ours.WallMs), Median(ours.PeakMiB));
-  std::printf("%-34s %10.1f %12s\n", "  of which the pipeline in-process", Median(ours.InnerMs), "");
-  std::printf("%-34s %10.1f %12.1f\n", "  Qt start alone (no install)", Median(idle.WallMs), Median(idle.PeakMiB));
-  std::printf("%-34s %10.1f %12.1f\n", "ImageMagick convert (process)", Median(convert.WallMs),
-              Median(convert.PeakMiB));
-  std::printf("ratio time %.2f memory %.2f\n", Median(ours.WallMs) / Median(convert.WallMs),
-              Median(ours.PeakMiB) / Median(convert.PeakMiB));
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+void TScreenBench::Print() const {
+  const std::string floor = screen_.DjpegScale ? std::string("djpeg -scale ") + screen_.DjpegScale : "djpeg";
+  const double floorMs = djpeg_.Time();
+  // At 1080p the floor itself is cheap (DCT scaling), so the pipeline's own goal is the
+  // tighter one; the whole process carries Qt's start on top.
+  const double inProcessGoal = screen_.DjpegScale ? 1.5 : 1.6;
+  std::printf("\n%d x %d screen (Xvfb %s)\n", screen_.Width, screen_.Height, xvfb_.Display().c_str());
+  std::printf("  %-36s %9s %9s %10s  %s\n", "", "time ms", "peak MiB", "ratio", "goal");
+  std::printf("  %-36s %9.1f %9.1f %9.2fx  <= 2.0x %s; peak <= 70 MiB %s\n", "zorvel, unattended run (process)",
+              process_.Time(), process_.Peak(), process_.Time() / floorMs, Verdict(process_.Time() <= 2.0 * floorMs),
+              Verdict(process_.Peak() <= 70));
+  std::printf("  %-36s %9.1f %9.1f %9.2fx  <= %.1fx %s\n", "zorvel, install in-process", inProcess_.Inner(),
+              inProcess_.Peak(), inProcess_.Inner() / floorMs, inProcessGoal,
+              Verdict(inProcess_.Inner() <= inProcessGoal * floorMs));
+  std::printf("  %-36s %9.1f %9.1f %10s\n", (floor + " (floor)").c_str(), floorMs, djpeg_.Peak(), "1.00x");
+  std::printf("  %-36s %9.1f %9.1f %9.2fx  ImageMagick / zorvel process >= 8x %s\n", "ImageMagick convert",
+              magick_.Time(), magick_.Peak(), magick_.Time() / process_.Time(),
+              Verdict(magick_.Time() >= 8 * process_.Time()));
 }
 
 // The photo and the wallpapers go, whatever way the bench ends.
@@ -328,31 +470,44 @@ class TTempFolder {
   std::string path_;
 };
 
+std::string FindProgram(const std::string& self) {
+  if (const char* chosen = std::getenv("ZORVEL_BENCH_PROGRAM")) return chosen;
+  // build/linux/bench/install_bench beside build/linux/zorvel
+  const std::filesystem::path program = std::filesystem::path(self).parent_path().parent_path() / "zorvel";
+  if (access(program.c_str(), X_OK) != 0) throw TError("The program is not built: " + program.string());
+  return program.string();
+}
+
 int RunBench() {
   TTempFolder folder;
-  TBench bench;
-  bench.Folder = folder.Path();
-  bench.Photo = bench.Folder + "/photo.jpg";
-  bench.Wallpaper = bench.Folder + "/" + kWallpaperName;
-  bench.Output = bench.Folder + "/child-output.txt";
-  bench.Self = std::filesystem::read_symlink("/proc/self/exe").string();
-  bench.Font = FindFont();
-  const std::optional<std::string> convert = FindConvert();
-  if (!convert) throw TError("ImageMagick's convert is not installed");
-  bench.Convert = *convert;
-  WritePhotoJpeg(bench.Photo);
+  TTools tools;
+  tools.Folder = folder.Path();
+  tools.Photo = tools.Folder + "/photo.jpg";
+  tools.Self = std::filesystem::read_symlink("/proc/self/exe").string();
+  tools.Program = FindProgram(tools.Self);
+  // Debian's real binary first: a "convert" found earlier on PATH may be a script in
+  // front of it, whose own start would be counted.
+  tools.Convert = FindTool("ZORVEL_BENCH_CONVERT", {"convert-im6.q16", "convert-im7.q16", "magick", "convert"},
+                           "ImageMagick's convert");
+  tools.Djpeg = FindTool("ZORVEL_BENCH_DJPEG", {"djpeg"}, "djpeg (libjpeg-turbo-progs)");
+  tools.Font = FindFont();
+  const char* runsText = std::getenv("ZORVEL_BENCH_RUNS");
+  const int runs = runsText ? std::max(1, std::atoi(runsText)) : kDefaultRuns;
+  WritePhotoJpeg(tools.Photo);
 
-  // One unmeasured round fills the page cache and the font caches for both sides.
-  bench.RunOurs();
-  bench.RunConvert();
-  TSide ours, idle, magick;
-  // Interleaved, so a busy moment of the machine falls on both sides alike.
-  for (int i = 0; i < kRuns; ++i) {
-    ours.Add(bench.RunOurs());
-    idle.Add(bench.RunIdle());
-    magick.Add(bench.RunConvert());
-  }
-  PrintTable(bench, ours, idle, magick);
+  std::vector<std::unique_ptr<TScreenBench>> screens;
+  for (const TScreen& screen : kScreens) screens.push_back(std::make_unique<TScreenBench>(screen, tools));
+  // One unmeasured round fills the page cache and the font caches for every side; then
+  // the sides take turns run by run, so a busy moment of the machine falls on all alike.
+  for (int i = 0; i <= runs; ++i)
+    for (auto& screen : screens) screen->Round(i > 0);
+
+  std::printf("install: %d x %d JPEG (q90) stretched to the screen, calendar, BMP, root pixmap; median of %d runs\n",
+              kPhotoWidth, kPhotoHeight, runs);
+  std::printf("ImageMagick: %s (resize, %d translucent cells, %d texts, BMP)\n", tools.Convert.c_str(), 1 + 7 * 7,
+              1 + 7 + 31);
+  std::printf("ratio: ours / djpeg (process: wall time; in-process: the install alone); ImageMagick / ours\n");
+  for (const auto& screen : screens) screen->Print();
   return 0;
 }
 

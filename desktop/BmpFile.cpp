@@ -1,5 +1,6 @@
 #include "desktop/BmpFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "render/Error.h"
@@ -11,6 +12,8 @@ constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
 constexpr uint32_t kPixelsPerMetre = 3780;  // 96 dpi
+// Large enough that a write costs little per byte, small enough to stay in the cache.
+constexpr uint64_t kBatchBytes = 256 * 1024;
 
 // BMP headers are little-endian whatever the machine.
 void Put16(uint8_t* at, uint16_t value) {
@@ -44,7 +47,7 @@ void PutHeaders(uint8_t* at, const TRaster& raster, uint32_t imageSize) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeBmp(const TRaster& raster) {
+bool WriteBmp(const TRaster& raster, const TByteSink& sink) {
   const int width = raster.Width > 0 ? raster.Width : 0;
   const int height = raster.Height > 0 ? raster.Height : 0;
   const uint64_t rowBytes = static_cast<uint64_t>(width) * 3;
@@ -52,14 +55,36 @@ std::vector<uint8_t> EncodeBmp(const TRaster& raster) {
   const uint64_t imageSize = fileRow * static_cast<uint64_t>(height);
   if (imageSize + kPixelOffset > UINT32_MAX) throw TError("The picture is too large for a BMP file");
 
-  // Zero-initialised, so the padding at each row's end is already written.
-  std::vector<uint8_t> bytes(kPixelOffset + imageSize);
-  PutHeaders(bytes.data(), TRaster{raster.Bits, width, height, raster.Stride}, static_cast<uint32_t>(imageSize));
-  // The raster already holds blue, green, red: each row is one copy.
+  uint8_t headers[kPixelOffset];
+  PutHeaders(headers, TRaster{raster.Bits, width, height, raster.Stride}, static_cast<uint32_t>(imageSize));
+  if (!sink(headers, kPixelOffset)) return false;
   // A canvas with no width may have no pixels at all: its rows are empty, not null.
-  if (rowBytes == 0) return bytes;
-  uint8_t* out = bytes.data() + kPixelOffset;
-  for (int y = height - 1; y >= 0; --y, out += fileRow) std::memcpy(out, raster.PixelAt(0, y), rowBytes);
+  if (rowBytes == 0 || height == 0) return true;
+  // The rows go out in batches through one small buffer, bottom row first: the padding
+  // goes with them, and a picture of hundreds of MiB costs no second copy in memory.
+  const int batchRows = static_cast<int>(std::clamp<uint64_t>(kBatchBytes / fileRow, 1, static_cast<uint64_t>(height)));
+  // Zero-initialised, so the padding at each row's end is already written.
+  std::vector<uint8_t> batch(static_cast<size_t>(fileRow) * static_cast<size_t>(batchRows));
+  for (int y = height - 1; y >= 0;) {
+    const int rows = std::min(batchRows, y + 1);
+    // The raster already holds blue, green, red: each row is one copy.
+    for (int i = 0; i < rows; ++i) std::memcpy(batch.data() + fileRow * i, raster.PixelAt(0, y - i), rowBytes);
+    if (!sink(batch.data(), static_cast<size_t>(fileRow) * rows)) return false;
+    y -= rows;
+  }
+  return true;
+}
+
+TFileContent BmpFileContent(const TRaster& raster) {
+  return [raster](const TByteSink& sink) { return WriteBmp(raster, sink); };
+}
+
+std::vector<uint8_t> EncodeBmp(const TRaster& raster) {
+  std::vector<uint8_t> bytes;
+  WriteBmp(raster, [&bytes](const uint8_t* data, size_t size) {
+    bytes.insert(bytes.end(), data, data + size);
+    return true;
+  });
   return bytes;
 }
 

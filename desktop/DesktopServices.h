@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/BmpFile.h"
 #include "render/Color.h"
 #include "render/Geometry.h"
 #include "render/Raster.h"
@@ -31,10 +32,18 @@ class IDesktopServices {
   // writable, or under a fresh name for desktops that cache pictures by path). On
   // failure throws "Cannot create file "%s". %s".
   virtual std::string WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) = 0;
+  // WriteWallpaperFile with the canvas's BMP, written from the raster as it goes: a
+  // screen-sized file never needs a second copy in memory.
+  virtual std::string WriteWallpaperBmp(const std::string& path, const TRaster& canvas) {
+    return WriteWallpaperFile(path, EncodeBmp(canvas));
+  }
   // Records the file as the user's wallpaper (registry value, desktop setting).
   virtual void RecordWallpaper(const std::string& path) = 0;
   // Makes the desktop show the recorded wallpaper and notifies the desktop's icon view.
   virtual void ApplyWallpaper() = 0;
+  // ApplyWallpaper for an install that still holds the canvas it wrote: a desktop that
+  // draws the picture itself takes the pixels from here instead of reading the file back.
+  virtual void ApplyWallpaperOf(const TRaster& /*canvas*/) { ApplyWallpaper(); }
 };
 
 }  // namespace zorvel

@@ -4,11 +4,11 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-wayland libjpeg-dev libglib2.0-dev libx11-dev libxrandr-dev libwmf-dev libemf2svg-dev
+  qt6-base-dev qt6-svg-dev qt6-wayland libjpeg-dev libglib2.0-dev libx11-dev libxrandr-dev libxext-dev libwmf-dev libemf2svg-dev
   clang-14 libclang-rt-14-dev util-linux
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool imagemagick
+  wine wine64 xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool imagemagick libjpeg-turbo-progs
   fonts-liberation gsettings-desktop-schemas locales
   dbus-daemon python3-dbus python3-gi
 )

@@ -1,21 +1,25 @@
 #include <gio/gio.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "desktop/BmpFile.h"
 #include "platform/qt/desktop/PcmanfmWallpaper.h"
 #include "platform/qt/desktop/PlasmaWallpaper.h"
 #include "platform/qt/desktop/QtDesktopColor.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/desktop/QtWallpaperFile.h"
 #include "platform/qt/desktop/SwayWallpaper.h"
 #include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
@@ -178,6 +182,79 @@ TEST(QtDesktopServicesTest, FailedWriteGivesTheFileErrorAndLeavesNoTemporary) {
     }
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// The file goes out a few rows at a time, straight from the canvas; it must be the
+// very file EncodeBmp describes, padding, empty rows and batch seams included.
+TEST(QtDesktopServicesTest, CanvasIsWrittenAsTheBmpItEncodesTo) {
+  QtDesktopServices desktop(kGnomeOnWayland);
+  struct TCase {
+    int Width, Height;
+  };
+  // 5 x 3: rows padded from 15 to 16 bytes; 0 x 4: headers alone; 1001 x 300: rows
+  // padded and more than one batch.
+  const TCase cases[] = {{5, 3}, {0, 4}, {1001, 300}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    const int stride = RasterStride(c.Width) + 4;
+    std::vector<uint8_t> bits(static_cast<size_t>(stride) * c.Height);
+    for (size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<uint8_t>(i * 31 + i / 997);
+    const TRaster raster{bits.data(), c.Width, c.Height, stride};
+    const std::string written = desktop.WriteWallpaperBmp(desktop.WallpaperPath(), raster);
+    EXPECT_EQ(ReadBytes(written), EncodeBmp(raster));
+  }
+}
+
+// The canvas's message when the file cannot be made with the process's file size
+// limit at `limit` bytes (none when 0).
+std::string WriteFailure(const std::string& path, const TRaster& raster, rlim_t limit) {
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  if (limit != 0) limited.rlim_cur = limit;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  std::string message = "(no error)";
+  try {
+    WriteFileReplacing(path, BmpFileContent(raster));
+  } catch (const TError& error) {
+    message = error.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousSignal);
+  return message;
+}
+
+// A write that fails part-way (the process's file size limit) or before its first byte
+// (a canvas past BMP's 4 GiB) reports why and leaves the previous file as it was, with
+// nothing beside it.
+TEST(QtDesktopServicesTest, CanvasWriteThatFailsLeavesThePreviousFile) {
+  const fs::path folder = fs::path(WallpaperFolder()) / "failing-canvas";
+  fs::create_directories(folder);
+  const std::string path = (folder / "MonPapierPeint.bmp").string();
+  std::vector<uint8_t> bits(static_cast<size_t>(RasterStride(640)) * 480, 0x5A);
+  struct TCase {
+    const char* Name;
+    TRaster Raster;
+    rlim_t Limit;
+    std::string Message;
+  };
+  const TCase cases[] = {
+      // Past the headers and the first batch of rows.
+      {"part-way",
+       {bits.data(), 640, 480, RasterStride(640)},
+       300 * 1024,
+       "Cannot create file \"" + path + "\". " + std::strerror(EFBIG)},
+      // Refused before any pixel is read: there are none.
+      {"over 4 GiB", {nullptr, 40000, 40000, RasterStride(40000)}, 0, "The picture is too large for a BMP file"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteFileReplacing(path, {'o', 'l', 'd'});
+    EXPECT_EQ(WriteFailure(path, c.Raster, c.Limit), c.Message);
+    EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  }
 }
 
 TEST(QtDesktopSessionTest, DesktopChosenFromTheSession) {

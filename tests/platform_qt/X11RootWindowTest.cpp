@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "desktop/BmpFile.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
+#include "platform/qt/desktop/X11RootWindow.h"
 #include "platform/qt/desktop/X11Workspaces.h"
 #include "render/Error.h"
 #include "tests/platform_qt/FakeProgram.h"
@@ -14,7 +17,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrandr.h>
+#include "platform/qt/desktop/X11PixmapUpload.h"
 // clang-format on
 
 namespace zorvel {
@@ -185,6 +190,113 @@ TEST_F(X11RootWindowTest, AFailedInstallLeavesTheScreenAsItWas) {
   EXPECT_THROW(desktop.WriteWallpaperFile("/nonexistent/folder/MonPapierPeint.bmp", PatternBmp(width, height)), TError);
   EXPECT_TRUE(RootPixels(x) == shown);
   EXPECT_EQ(PublishedPixmap(x, "_XROOTPMAP_ID"), published);
+}
+
+// A canvas whose three channels all differ and change from pixel to pixel, so a
+// swapped channel, a shifted row or a strip written twice shows. Each row ends in junk
+// beyond its pixels that must not show either.
+struct TCanvas {
+  TCanvas(int width, int height) : Stride(RasterStride(width) + 8), Bits(static_cast<size_t>(Stride) * height, 0xEE) {
+    Raster = TRaster{Bits.data(), width, height, Stride};
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        uint8_t* p = Raster.PixelAt(x, y);  // blue, green, red
+        p[0] = static_cast<uint8_t>(x * 7 + y);
+        p[1] = static_cast<uint8_t>(x + y * 3);
+        p[2] = static_cast<uint8_t>((x ^ y) + 50);
+      }
+  }
+  int Stride;
+  std::vector<uint8_t> Bits;
+  TRaster Raster;
+};
+
+unsigned long PixelValue(const Visual* visual, const uint8_t* bgr) {
+  // The test display's visual has 8-bit masks: mask / 255 is the channel's unit.
+  return visual->red_mask / 255 * bgr[2] | visual->green_mask / 255 * bgr[1] | visual->blue_mask / 255 * bgr[0];
+}
+
+// The pixels of `drawable` from (x, y) that differ from the canvas, as "(x,y)" texts (a
+// few at most: one wrong strip would make thousands).
+std::vector<std::string> Mismatches(Display* x, Drawable drawable, int left, const TRaster& canvas) {
+  XImage* image = XGetImage(x, drawable, left, 0, canvas.Width, canvas.Height, AllPlanes, ZPixmap);
+  const Visual* visual = DefaultVisual(x, DefaultScreen(x));
+  std::vector<std::string> wrong;
+  for (int py = 0; py < canvas.Height && wrong.size() < 5; ++py)
+    for (int px = 0; px < canvas.Width && wrong.size() < 5; ++px)
+      if (XGetPixel(image, px, py) != PixelValue(visual, canvas.PixelAt(px, py)))
+        wrong.push_back("(" + std::to_string(px) + "," + std::to_string(py) + ")");
+  XDestroyImage(image);
+  return wrong;
+}
+
+// Shared memory where the server offers it, as Xvfb does; ordinary requests otherwise
+// or when asked. Either way the pixmap holds the canvas exactly, across every strip.
+TEST_F(X11RootWindowTest, PixelsReachThePixmapExactlyEitherWay) {
+  Display* x = display_.X;
+  const int screen = DefaultScreen(x);
+  const TCanvas canvas(DisplayWidth(x, screen) - 3, DisplayHeight(x, screen));
+  const TPixelRows rows{canvas.Raster.Bits, canvas.Raster.Width, canvas.Raster.Height, canvas.Stride, true};
+  struct TCase {
+    bool MayShare;
+    TUploadWay Expected;
+  };
+  const TCase cases[] = {{true, XShmQueryExtension(x) ? TUploadWay::SharedMemory : TUploadWay::Requests},
+                         {false, TUploadWay::Requests}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.MayShare ? "shared memory allowed" : "requests only");
+    const Pixmap pixmap = XCreatePixmap(x, DefaultRootWindow(x), rows.Width, rows.Height, DefaultDepth(x, screen));
+    EXPECT_EQ(UploadPixels(x, screen, pixmap, rows, c.MayShare), c.Expected);
+    EXPECT_THAT(Mismatches(x, pixmap, 0, canvas.Raster), testing::IsEmpty());
+    XFreePixmap(x, pixmap);
+  }
+}
+
+// The install hands over the canvas it painted: the screen shows it pixel for pixel, and
+// the file is not read back (here it does not even exist).
+TEST_F(X11RootWindowTest, RootShowsTheCanvasItselfEitherWay) {
+  Display* x = display_.X;
+  const TCanvas canvas(DisplayWidth(x, DefaultScreen(x)), DisplayHeight(x, DefaultScreen(x)));
+  for (const bool mayShare : {true, false}) {
+    SCOPED_TRACE(mayShare ? "shared memory allowed" : "requests only");
+    std::unique_ptr<IWallpaperBackend> root = MakeX11RootWindow(mayShare);
+    root->Record("/nonexistent/MonPapierPeint.bmp");
+    root->ApplyPixels(canvas.Raster);
+    EXPECT_THAT(Mismatches(x, DefaultRootWindow(x), 0, canvas.Raster), testing::IsEmpty());
+  }
+  // The same through the desktop services, as the install command calls them.
+  QtDesktopServices desktop(TDesktopSession{"", true, false});
+  desktop.RecordWallpaper(desktop.WriteWallpaperBmp(desktop.WallpaperPath(), canvas.Raster));
+  desktop.ApplyWallpaperOf(canvas.Raster);
+  EXPECT_THAT(Mismatches(x, DefaultRootWindow(x), 0, canvas.Raster), testing::IsEmpty());
+}
+
+// Two monitors side by side: the canvas on the primary, the other's own background on
+// it, the desktop colour where no monitor reaches.
+TEST_F(X11RootWindowTest, TwoMonitorsAreComposedOnTheRootEitherWay) {
+  Display* x = display_.X;
+  const int width = DisplayWidth(x, DefaultScreen(x)), height = DisplayHeight(x, DefaultScreen(x));
+  const int leftWidth = width * 5 / 8;
+  const TCanvas canvas(leftWidth, height);
+  QImage other(width - leftWidth, height - 40, QImage::Format_RGB888);
+  other.fill(QColor(10, 200, 30));
+  TMonitorLayout layout;
+  layout.Monitors = {{"A", 0, 0, leftWidth, height, true}, {"B", leftWidth, 0, width - leftWidth, height - 40, false}};
+  layout.Backgrounds = {other};
+  layout.Fill = QColor(1, 2, 3);
+  const Visual* visual = DefaultVisual(x, DefaultScreen(x));
+  const uint8_t green[] = {30, 200, 10}, fill[] = {3, 2, 1};  // blue, green, red
+  for (const bool mayShare : {true, false}) {
+    SCOPED_TRACE(mayShare ? "shared memory allowed" : "requests only");
+    std::unique_ptr<IWallpaperBackend> root = MakeX11RootWindow(mayShare);
+    root->SetMonitors(layout);
+    root->Record("/nonexistent/MonPapierPeint.bmp");
+    root->ApplyPixels(canvas.Raster);
+    EXPECT_THAT(Mismatches(x, DefaultRootWindow(x), 0, canvas.Raster), testing::IsEmpty());
+    EXPECT_EQ(RootPixel(x, leftWidth, 0), PixelValue(visual, green));
+    EXPECT_EQ(RootPixel(x, width - 1, height - 41), PixelValue(visual, green));
+    EXPECT_EQ(RootPixel(x, width - 1, height - 40), PixelValue(visual, fill));
+  }
 }
 
 // A desktop program's own window over the root window, as the test makes it.

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "desktop/BmpFile.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
@@ -66,6 +67,42 @@ TEST(WallpaperFile, DeniedFolderFallsBackToLocalAppData) {
   EXPECT_EQ(ReadBytes(written), kNew);
   EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
   RemoveTree(written);
+}
+
+// The file goes out a few rows at a time, straight from the canvas; it must be the
+// very file EncodeBmp describes, padding, empty rows and batch seams included.
+TEST(WallpaperFile, CanvasIsWrittenAsTheBmpItEncodesTo) {
+  TTempFolder folder;
+  const std::string path = folder.File("MonPapierPeint.bmp");
+  struct TCase {
+    int Width, Height;
+  };
+  // 5 x 3: rows padded from 15 to 16 bytes; 0 x 4: headers alone; 1001 x 300: rows
+  // padded and more than one batch.
+  const TCase cases[] = {{5, 3}, {0, 4}, {1001, 300}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    const int stride = RasterStride(c.Width) + 4;
+    std::vector<uint8_t> bits(static_cast<size_t>(stride) * c.Height);
+    for (size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<uint8_t>(i * 31 + i / 997);
+    const TRaster raster{bits.data(), c.Width, c.Height, stride};
+    EXPECT_EQ(Win32DesktopServices(nullptr).WriteWallpaperBmp(path, raster), path);
+    EXPECT_EQ(ReadBytes(path), EncodeBmp(raster));
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
+  }
+}
+
+// A canvas past BMP's 4 GiB is refused before its first pixel is read (there are none
+// here): the old file stays, and no temporary one is left beside it.
+TEST(WallpaperFile, CanvasTooLargeLeavesTheOldFile) {
+  TTempFolder folder;
+  const std::string path = folder.File("MonPapierPeint.bmp");
+  WriteBytes(path, kOld);
+  const TRaster huge{nullptr, 40000, 40000, RasterStride(40000)};
+  EXPECT_EQ(Message([&] { Win32DesktopServices(nullptr).WriteWallpaperBmp(path, huge); }),
+            "The picture is too large for a BMP file");
+  EXPECT_EQ(ReadBytes(path), kOld);
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
 }
 
 TEST(WallpaperFile, OtherFailuresReportTheSystemReason) {

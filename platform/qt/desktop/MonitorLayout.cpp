@@ -80,7 +80,7 @@ std::string WriteBeside(const std::string& beside, const std::string& name, cons
   const TRaster raster{pixels.bits(), pixels.width(), pixels.height(), static_cast<int>(pixels.bytesPerLine())};
   const std::string base = QFileInfo(QString::fromStdString(beside)).absolutePath().toStdString() + "/" + name;
   const std::string written = FreshWallpaperName(base);
-  WriteFileReplacing(written, EncodeBmp(raster));
+  WriteFileReplacing(written, BmpFileContent(raster));
   RemoveOlderWallpapers(base, written);
   return written;
 }

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "desktop/BmpFile.h"
 #include "platform/qt/desktop/GSettingsBackground.h"
 #include "platform/qt/desktop/MonitorLayout.h"
 #include "platform/qt/desktop/PcmanfmWallpaper.h"
@@ -128,9 +129,17 @@ void QtDesktopServices::SetDesktopColor(TColor color) {
 std::string QtDesktopServices::WallpaperPath() { return WallpaperFolder() + "/MonPapierPeint.bmp"; }
 
 std::string QtDesktopServices::WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) {
+  return WriteWallpaper(path, ContentOfBytes(bmp));
+}
+
+std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const TRaster& canvas) {
+  return WriteWallpaper(path, BmpFileContent(canvas));
+}
+
+std::string QtDesktopServices::WriteWallpaper(const std::string& path, const TFileContent& content) {
   requestedPath_ = path;
   const std::string written = backend_ && backend_->NeedsFreshFileName() ? FreshWallpaperName(path) : path;
-  WriteFileReplacing(written, bmp);
+  WriteFileReplacing(written, content);
   return written;
 }
 
@@ -142,5 +151,7 @@ void QtDesktopServices::RecordWallpaper(const std::string& path) {
 }
 
 void QtDesktopServices::ApplyWallpaper() { Backend().Apply(); }
+
+void QtDesktopServices::ApplyWallpaperOf(const TRaster& canvas) { Backend().ApplyPixels(canvas); }
 
 }  // namespace zorvel

@@ -24,11 +24,14 @@ class QtDesktopServices : public IDesktopServices {
   void SetDesktopColor(TColor color) override;
   std::string WallpaperPath() override;
   std::string WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) override;
+  std::string WriteWallpaperBmp(const std::string& path, const TRaster& canvas) override;
   void RecordWallpaper(const std::string& path) override;
   void ApplyWallpaper() override;
+  void ApplyWallpaperOf(const TRaster& canvas) override;
 
  private:
   IWallpaperBackend& Backend();  // throws when the session has none
+  std::string WriteWallpaper(const std::string& path, const TFileContent& content);
 
   TDesktopSession session_;
   TDesktopKind kind_;

@@ -4,6 +4,7 @@
 
 #include "platform/qt/desktop/MonitorLayout.h"
 #include "render/Color.h"
+#include "render/Raster.h"
 
 namespace zorvel {
 
@@ -21,6 +22,9 @@ class IWallpaperBackend {
   virtual void SetMonitors(const TMonitorLayout& /*layout*/) {}
   virtual void Record(const std::string& path) = 0;
   virtual void Apply() {}
+  // Apply, given the pixels of the recorded file: a backend that draws the picture
+  // itself need not read the file back.
+  virtual void ApplyPixels(const TRaster& /*pixels*/) { Apply(); }
   virtual std::optional<TColor> GetColor() = 0;
   virtual void SetColor(TColor color) = 0;
 };

@@ -62,10 +62,14 @@ std::string WallpaperFolder() {
   return folder;
 }
 
-void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
+void WriteFileReplacing(const std::string& path, const TFileContent& content) {
   // Desktop programs of the same user read the file, and a wallpaper is no secret:
   // other readers (a display manager) may need it too.
-  if (const int error = WriteFileAtomically(path, bytes.data(), bytes.size(), 0644)) ThrowCannotCreate(path, error);
+  if (const int error = WriteFileAtomically(path, 0644, content)) ThrowCannotCreate(path, error);
+}
+
+void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
+  WriteFileReplacing(path, ContentOfBytes(bytes));
 }
 
 std::string FreshWallpaperName(const std::string& path) {

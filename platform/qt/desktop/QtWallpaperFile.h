@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ByteSink.h"
+
 namespace zorvel {
 
 // The folder that holds the wallpaper: $XDG_DATA_HOME/zorvel, by default
@@ -10,9 +12,10 @@ namespace zorvel {
 // later as the file's own write error.
 std::string WallpaperFolder();
 
-// Writes `bytes` to a temporary file beside `path`, flushes it to the disk and renames it
+// Writes the content (or `bytes`) to a temporary file beside `path`, flushes it to the disk and renames it
 // over `path`, so a crash or a full disk leaves the previous file whole. Throws TError
 // "Cannot create file "%s". %s" with the system's reason.
+void WriteFileReplacing(const std::string& path, const TFileContent& content);
 void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // A name beside `path` that no file has yet: "MonPapierPeint.bmp" becomes

@@ -3,11 +3,10 @@
 // Qt first: Xlib's macros (None, Bool, Status) would break Qt's headers.
 #include <QImage>
 #include <QString>
-#include <cstdlib>
 // clang-format off
 #include "platform/qt/desktop/X11Display.h"
+#include "platform/qt/desktop/X11PixmapUpload.h"
 #include <X11/Xatom.h>
-#include <X11/Xutil.h>
 // clang-format on
 
 #include "render/Error.h"
@@ -21,22 +20,6 @@ namespace {
 constexpr const char* kColorProperty = "_ZORVEL_DESKTOP_COLOR";
 
 TDisplayPtr OpenRootDisplay() { return OpenDisplay("Cannot open the X11 display to set the wallpaper"); }
-
-// The pixel value of an 8-bit channel under the visual's mask.
-unsigned long ChannelBits(int value, unsigned long mask) {
-  if (mask == 0) return 0;
-  int shift = 0;
-  while (!((mask >> shift) & 1)) ++shift;
-  int bits = 0;
-  while ((mask >> (shift + bits)) & 1) ++bits;
-  const unsigned long scaled =
-      bits >= 8 ? static_cast<unsigned long>(value) << (bits - 8) : static_cast<unsigned long>(value) >> (8 - bits);
-  return (scaled << shift) & mask;
-}
-
-unsigned long PixelOf(const Visual* visual, int r, int g, int b) {
-  return ChannelBits(r, visual->red_mask) | ChannelBits(g, visual->green_mask) | ChannelBits(b, visual->blue_mask);
-}
 
 void CheckTrueColor(Display* display, int screen) {
   const Visual* visual = DefaultVisual(display, screen);
@@ -66,28 +49,15 @@ void Publish(Display* display, Window root, Pixmap pixmap) {
   }
 }
 
-Pixmap PixmapOfImage(Display* display, int screen, const QImage& picture) {
-  const Window root = RootWindow(display, screen);
-  const int depth = DefaultDepth(display, screen);
-  Visual* visual = DefaultVisual(display, screen);
-  const Pixmap pixmap = XCreatePixmap(display, root, picture.width(), picture.height(), depth);
-  // XCreateImage takes the buffer and frees it with XDestroyImage, so it must come from malloc.
-  XImage* image = XCreateImage(display, visual, depth, ZPixmap, 0, nullptr, picture.width(), picture.height(), 32, 0);
-  image->data = static_cast<char*>(std::malloc(static_cast<size_t>(image->bytes_per_line) * picture.height()));
-  if (!image->data) {
-    XDestroyImage(image);
+Pixmap PixmapOfPixels(Display* display, int screen, const TPixelRows& pixels, bool mayShareMemory) {
+  const Pixmap pixmap =
+      XCreatePixmap(display, RootWindow(display, screen), pixels.Width, pixels.Height, DefaultDepth(display, screen));
+  try {
+    UploadPixels(display, screen, pixmap, pixels, mayShareMemory);
+  } catch (...) {
     XFreePixmap(display, pixmap);
-    throw TError("Not enough memory for the wallpaper");
+    throw;
   }
-  for (int y = 0; y < picture.height(); ++y) {
-    const uchar* row = picture.constScanLine(y);
-    for (int x = 0; x < picture.width(); ++x)
-      XPutPixel(image, x, y, PixelOf(visual, row[3 * x], row[3 * x + 1], row[3 * x + 2]));
-  }
-  GC gc = XCreateGC(display, pixmap, 0, nullptr);
-  XPutImage(display, pixmap, gc, image, 0, 0, 0, 0, picture.width(), picture.height());
-  XFreeGC(display, gc);
-  XDestroyImage(image);
   return pixmap;
 }
 
@@ -99,6 +69,8 @@ void RememberColor(Display* display, Window root, TColor color) {
 
 class TX11RootWindow : public IWallpaperBackend {
  public:
+  explicit TX11RootWindow(bool mayShareMemory) : mayShareMemory_(mayShareMemory) {}
+
   // The pixels are read from the file, so rewriting it in place is enough.
   bool NeedsFreshFileName() const override { return false; }
 
@@ -109,27 +81,13 @@ class TX11RootWindow : public IWallpaperBackend {
     QImage picture(QString::fromStdString(path_));
     if (picture.isNull()) throw TError("Cannot read the wallpaper file \"" + path_ + "\"");
     picture = picture.convertToFormat(QImage::Format_RGB888);
-    // A connection of our own: closing it in RetainPermanent mode keeps the pixmap alive
-    // for the server's life, and only the pixmap was made on it.
-    TDisplayPtr display = OpenRootDisplay();
-    const int screen = DefaultScreen(display.get());
-    const Window root = RootWindow(display.get(), screen);
-    CheckTrueColor(display.get(), screen);
-    // The root window spans every monitor: the file is the primary's canvas, the others
-    // show their own backgrounds rather than a tiled copy of it.
-    if (layout_.Monitors.size() > 1)
-      picture = ComposeSpanned(picture, layout_,
-                               QSize(DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)));
-    XGrabServer(display.get());
-    FreePreviousPixmap(display.get(), root);
-    const Pixmap pixmap = PixmapOfImage(display.get(), screen, picture);
-    XSetWindowBackgroundPixmap(display.get(), root, pixmap);
-    XClearWindow(display.get(), root);
-    Publish(display.get(), root, pixmap);
-    if (color_) RememberColor(display.get(), root, *color_);
-    XUngrabServer(display.get());
-    XSetCloseDownMode(display.get(), RetainPermanent);
-    XSync(display.get(), False);
+    Show(TPixelRows{picture.constBits(), picture.width(), picture.height(), static_cast<int>(picture.bytesPerLine()),
+                    false});
+  }
+
+  // The install's canvas is the file's picture: no need to read and decode it again.
+  void ApplyPixels(const TRaster& canvas) override {
+    Show(TPixelRows{canvas.Bits, canvas.Width, canvas.Height, canvas.Stride, true});
   }
 
   std::optional<TColor> GetColor() override {
@@ -147,6 +105,38 @@ class TX11RootWindow : public IWallpaperBackend {
   void SetColor(TColor color) override { color_ = color; }
 
  private:
+  void Show(const TPixelRows& pixels) {
+    // A connection of our own: closing it in RetainPermanent mode keeps the pixmap alive
+    // for the server's life, and only the pixmap was made on it.
+    TDisplayPtr display = OpenRootDisplay();
+    const int screen = DefaultScreen(display.get());
+    const Window root = RootWindow(display.get(), screen);
+    CheckTrueColor(display.get(), screen);
+    // The root window spans every monitor: the file is the primary's canvas, the others
+    // show their own backgrounds rather than a tiled copy of it.
+    QImage spanned;
+    TPixelRows shown = pixels;
+    if (layout_.Monitors.size() > 1) {
+      const QImage primary(pixels.Bits, pixels.Width, pixels.Height, pixels.Stride,
+                           pixels.BlueFirst ? QImage::Format_BGR888 : QImage::Format_RGB888);
+      spanned = ComposeSpanned(primary, layout_,
+                               QSize(DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)));
+      shown = TPixelRows{spanned.constBits(), spanned.width(), spanned.height(),
+                         static_cast<int>(spanned.bytesPerLine()), false};
+    }
+    XGrabServer(display.get());
+    FreePreviousPixmap(display.get(), root);
+    const Pixmap pixmap = PixmapOfPixels(display.get(), screen, shown, mayShareMemory_);
+    XSetWindowBackgroundPixmap(display.get(), root, pixmap);
+    XClearWindow(display.get(), root);
+    Publish(display.get(), root, pixmap);
+    if (color_) RememberColor(display.get(), root, *color_);
+    XUngrabServer(display.get());
+    XSetCloseDownMode(display.get(), RetainPermanent);
+    XSync(display.get(), False);
+  }
+
+  bool mayShareMemory_;
   std::string path_;
   std::optional<TColor> color_;
   TMonitorLayout layout_;
@@ -154,6 +144,8 @@ class TX11RootWindow : public IWallpaperBackend {
 
 }  // namespace
 
-std::unique_ptr<IWallpaperBackend> MakeX11RootWindow() { return std::make_unique<TX11RootWindow>(); }
+std::unique_ptr<IWallpaperBackend> MakeX11RootWindow(bool mayShareMemory) {
+  return std::make_unique<TX11RootWindow>(mayShareMemory);
+}
 
 }  // namespace zorvel

@@ -1,8 +1,8 @@
 #pragma once
 #include <QImage>
 #include <cstdint>
-#include <vector>
 
+#include "platform/qt/system/HugePageBuffer.h"
 #include "render/BitmapDevice.h"
 
 namespace zorvel {
@@ -24,7 +24,7 @@ class QtBitmapDevice : public IBitmapDevice {
   int width_;
   int height_;
   int stride_;
-  std::vector<uint8_t> bits_;
+  THugePageBuffer bits_;  // the screen-sized canvas is the install's largest buffer
   QImage image_;
 };
 

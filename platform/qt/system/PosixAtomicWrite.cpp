@@ -10,7 +10,7 @@
 namespace zorvel {
 namespace {
 
-bool WriteAll(int fd, const char* data, size_t size) {
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
   size_t done = 0;
   while (done < size) {
     const ssize_t n = ::write(fd, data + done, size - done);
@@ -24,27 +24,43 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// The content into the open file, flushed to the disk. Returns 0 or the errno.
+int WriteContent(int fd, const TFileContent& content) {
+  int error = 0;
+  const TByteSink sink = [fd, &error](const uint8_t* data, size_t size) {
+    if (WriteAll(fd, data, size)) return true;
+    error = errno;
+    return false;
+  };
+  if (!content(sink)) return error != 0 ? error : EIO;
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
-int WriteFileAtomically(const std::string& path, const void* data, size_t size, mode_t mode) {
+int WriteFileAtomically(const std::string& path, mode_t mode, const TFileContent& content) {
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return errno;
   ::fchmod(fd, mode);
-  const bool written = WriteAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
-  const int writeError = errno;
+  int error = 0;
+  try {
+    error = WriteContent(fd, content);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw;
+  }
   const bool closed = ::close(fd) == 0;
-  const int closeError = errno;
-  if (!written || !closed) {
-    ::unlink(temp.c_str());
-    return !written ? writeError : closeError;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temp.c_str());
-    return renameError;
-  }
-  return 0;
+  if (error == 0 && !closed) error = errno;
+  if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.c_str());
+  return error;
+}
+
+int WriteFileAtomically(const std::string& path, const void* data, size_t size, mode_t mode) {
+  return WriteFileAtomically(
+      path, mode, [data, size](const TByteSink& sink) { return sink(static_cast<const uint8_t*>(data), size); });
 }
 
 }  // namespace zorvel

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "desktop/BmpFile.h"
 #include "platform/win32/system/Win32Registry.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
 #include "platform/win32/desktop/Win32WallpaperApply.h"
@@ -24,7 +25,11 @@ void Win32DesktopServices::SetDesktopColor(TColor color) {
 std::string Win32DesktopServices::WallpaperPath() { return GetSpecialFolder(CSIDL_WINDOWS) + "\\MonPapierPeint.bmp"; }
 
 std::string Win32DesktopServices::WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) {
-  return WriteWallpaperFileOrFallback(path, bmp);
+  return WriteWallpaperFileOrFallback(path, ContentOfBytes(bmp));
+}
+
+std::string Win32DesktopServices::WriteWallpaperBmp(const std::string& path, const TRaster& canvas) {
+  return WriteWallpaperFileOrFallback(path, BmpFileContent(canvas));
 }
 
 void Win32DesktopServices::RecordWallpaper(const std::string& path) {

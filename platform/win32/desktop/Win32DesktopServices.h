@@ -17,6 +17,7 @@ class Win32DesktopServices : public IDesktopServices {
   void SetDesktopColor(TColor color) override;
   std::string WallpaperPath() override;
   std::string WriteWallpaperFile(const std::string& path, const std::vector<uint8_t>& bmp) override;
+  std::string WriteWallpaperBmp(const std::string& path, const TRaster& canvas) override;
   void RecordWallpaper(const std::string& path) override;
   void ApplyWallpaper() override;
 

@@ -29,22 +29,36 @@ std::string FileNameOf(const std::string& path) {
   return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-DWORD WriteAll(HANDLE file, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return GetLastError();
-    done += written;
-  }
+DWORD WriteAll(HANDLE file, const TFileContent& content) {
+  DWORD error = ERROR_SUCCESS;
+  const TByteSink sink = [file, &error](const uint8_t* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
+      DWORD written = 0;
+      if (!WriteFile(file, data + done, chunk, &written, nullptr)) {
+        error = GetLastError();
+        return false;
+      }
+      done += written;
+    }
+    return true;
+  };
+  if (!content(sink)) return error != ERROR_SUCCESS ? error : static_cast<DWORD>(ERROR_WRITE_FAULT);
   // The rename below is written through; the data must reach the disk before it does.
   return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
 }
 
-DWORD WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+DWORD WriteNewFile(const std::string& path, const TFileContent& content) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError();
-  const DWORD error = WriteAll(file, bytes);
+  DWORD error = ERROR_SUCCESS;
+  try {
+    error = WriteAll(file, content);
+  } catch (...) {
+    CloseHandle(file);
+    throw;
+  }
   CloseHandle(file);
   return error;
 }
@@ -67,16 +81,26 @@ TError CannotCreateFile(const std::string& path, DWORD error) {
 
 }  // namespace
 
-DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes) {
+DWORD ReplaceFileContents(const std::string& path, const TFileContent& content) {
   char temporary[MAX_PATH] = {};
   if (GetTempFileNameA(FolderOf(path).c_str(), "zrv", 0, temporary) == 0) return GetLastError();
-  DWORD error = WriteNewFile(temporary, bytes);
+  DWORD error = ERROR_SUCCESS;
+  try {
+    error = WriteNewFile(temporary, content);
+  } catch (...) {
+    DeleteFileA(temporary);
+    throw;
+  }
   if (error == ERROR_SUCCESS &&
       !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     error = GetLastError();
   }
   if (error != ERROR_SUCCESS) DeleteFileA(temporary);
   return error;
+}
+
+DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes) {
+  return ReplaceFileContents(path, ContentOfBytes(bytes));
 }
 
 std::string PrivateWallpaperFolder() {
@@ -87,8 +111,8 @@ std::string PrivateWallpaperFolder() {
   return folder;
 }
 
-std::string WriteWallpaperFileOrFallback(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const DWORD error = ReplaceFileContents(path, bytes);
+std::string WriteWallpaperFileOrFallback(const std::string& path, const TFileContent& content) {
+  const DWORD error = ReplaceFileContents(path, content);
   if (error == ERROR_SUCCESS) return path;
   // Only a closed door sends the file elsewhere: any other failure (a full disk, a
   // missing drive) would likely fail there too and is better reported as it is.
@@ -96,7 +120,7 @@ std::string WriteWallpaperFileOrFallback(const std::string& path, const std::vec
     const std::string folder = PrivateWallpaperFolder();
     if (!folder.empty()) {
       const std::string fallback = folder + "\\" + FileNameOf(path);
-      if (ReplaceFileContents(fallback, bytes) == ERROR_SUCCESS) return fallback;
+      if (ReplaceFileContents(fallback, content) == ERROR_SUCCESS) return fallback;
     }
   }
   throw CannotCreateFile(path, error);

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ByteSink.h"
 #include "platform/win32/system/Win32Api.h"
 
 namespace zorvel {
 
-// Writes the bytes to a temporary file beside `path` and renames it over `path`, so a
-// reader never sees half a file and a failure leaves the old file whole. Returns
-// ERROR_SUCCESS or the system error code; the temporary file never outlives a failure.
+// Writes the content (or the bytes) to a temporary file beside `path` as it is produced
+// and renames it over `path`, so a reader never sees half a file and a failure leaves the
+// old file whole. Returns ERROR_SUCCESS or the system error code; the temporary file
+// never outlives a failure, nor an exception from the content (which goes on).
+DWORD ReplaceFileContents(const std::string& path, const TFileContent& content);
 DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The user's own folder for the wallpaper when the Windows folder is closed to them:
@@ -17,9 +20,9 @@ DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& b
 // missing. Empty when there is no such folder.
 std::string PrivateWallpaperFolder();
 
-// Writes the wallpaper to `path`, or, when access to it is denied, under the same file
+// Writes the wallpaper file to `path`, or, when access to it is denied, under the same file
 // name into PrivateWallpaperFolder(). Returns the path written. Throws TError
 // "Cannot create file "<path>". <reason>" for the original path when neither works.
-std::string WriteWallpaperFileOrFallback(const std::string& path, const std::vector<uint8_t>& bytes);
+std::string WriteWallpaperFileOrFallback(const std::string& path, const TFileContent& content);
 
 }  // namespace zorvel
