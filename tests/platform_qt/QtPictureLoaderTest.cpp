@@ -120,28 +120,38 @@ MATCHER_P3(NearBgr, b, g, r, "") {
 TEST(QtJpegDecoderTest, NaturalSizeDecode) {
   const auto jpeg = FlatJpeg(64, 48, 200, 100, 50);
   EXPECT_EQ(ReadJpegSize(jpeg, "a.jpg"), (TSize{64, 48}));
-  const QImage image = DecodeJpeg(jpeg, "a.jpg", {64, 48});
-  EXPECT_EQ(image.size(), QSize(64, 48));
-  const QColor pixel = image.pixelColor(30, 20);
-  EXPECT_NEAR(pixel.red(), 200, 3);
-  EXPECT_NEAR(pixel.green(), 100, 3);
-  EXPECT_NEAR(pixel.blue(), 50, 3);
+  std::vector<int> rows;
+  std::vector<int> pixel;
+  const TSize size = DecodeJpegRows(jpeg, "a.jpg", 8, {0, 0, 64, 48}, [&](int y, const uint8_t* bgr) {
+    rows.push_back(y);
+    if (y == 20) pixel.assign(bgr + 30 * 3, bgr + 31 * 3);
+  });
+  EXPECT_EQ(size, (TSize{64, 48}));
+  EXPECT_EQ(rows.size(), 48u);
+  EXPECT_THAT(pixel, NearBgr(50, 100, 200));
 }
 
 TEST(QtJpegDecoderTest, DecodesAtTheLeastScaleThatCoversItsPlace) {
-  const auto jpeg = FlatJpeg(800, 600, 10, 20, 30);
   struct TCase {
+    TSize Natural;
     TSize Place;
-    QSize Decoded;
+    TSize Decoded;
   };
   const TCase cases[] = {
-      {{100, 75}, {100, 75}},      // 1/8
-      {{101, 75}, {200, 150}},     // 2/8: 1/8 would be one column short
-      {{300, 20}, {300, 225}},     // 3/8, set by the wider side
-      {{800, 600}, {800, 600}},    // natural size
-      {{1920, 1080}, {800, 600}},  // larger than the picture: no upscaling in the decoder
+      {{800, 600}, {100, 75}, {100, 75}},      // 1/8
+      {{800, 600}, {101, 75}, {200, 150}},     // 2/8: 1/8 would be one column short
+      {{800, 600}, {300, 20}, {300, 225}},     // 3/8, set by the wider side
+      {{800, 600}, {800, 600}, {800, 600}},    // natural size
+      {{800, 600}, {1920, 1080}, {800, 600}},  // larger than the picture: no upscaling in the decoder
+      {{801, 601}, {101, 76}, {101, 76}},      // 1/8, as libjpeg rounds the sizes up
   };
-  for (const TCase& c : cases) EXPECT_EQ(DecodeJpeg(jpeg, "a.jpg", c.Place).size(), c.Decoded) << c.Place.cx;
+  for (const TCase& c : cases) {
+    const auto jpeg = FlatJpeg(c.Natural.cx, c.Natural.cy, 10, 20, 30);
+    const int eighths = JpegScaleEighths(c.Natural, c.Place);
+    // An empty window: libjpeg's own size comes back and nothing is decoded.
+    EXPECT_EQ(DecodeJpegRows(jpeg, "a.jpg", eighths, {}, [](int, const uint8_t*) {}), c.Decoded) << c.Place.cx;
+    EXPECT_EQ(JpegScaledSize(c.Natural, eighths), c.Decoded) << c.Place.cx;
+  }
 }
 
 TEST(QtJpegDecoderTest, AbsurdHeaderSizeIsRefusedBeforeDecoding) {
