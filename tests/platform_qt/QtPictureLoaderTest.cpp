@@ -217,6 +217,26 @@ TEST(QtPictureLoaderTest, BitmapAtNaturalSizeIsExact) {
   EXPECT_EQ(PixelAt(device, 4, 3), (std::vector<int>{0, 0, 0}));
 }
 
+// Opaque pictures of every pixel format shrink by area averaging: each output pixel is
+// the mean of the 2 x 2 block it covers, whatever format Qt read the file into.
+TEST(QtPictureLoaderTest, StretchedOpaqueBitmapAveragesItsPixels) {
+  QImage bitmap(4, 2, QImage::Format_RGB32);
+  const QColor colours[2][4] = {{{10, 20, 30}, {30, 40, 50}, {200, 0, 100}, {100, 50, 0}},
+                                {{50, 60, 70}, {70, 80, 90}, {0, 250, 100}, {100, 0, 0}}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) bitmap.setPixelColor(x, y, colours[y][x]);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
+    SCOPED_TRACE(format);
+    auto picture =
+        QtPictureLoader().LoadPicture(WriteFixture("blocks.bmp", QtEncoded(bitmap.convertToFormat(format), "bmp")));
+    QtBitmapDevice device(3, 1);
+    picture->Draw(device, {1, 0, 3, 1});
+    EXPECT_EQ(PixelAt(device, 0, 0), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(PixelAt(device, 1, 0), (std::vector<int>{60, 50, 40}));
+    EXPECT_EQ(PixelAt(device, 2, 0), (std::vector<int>{50, 75, 100}));
+  }
+}
+
 // A palette of one red entry and pixels that index 0 and 3: the second is black, never
 // whatever lies past the palette.
 TEST(QtPictureLoaderTest, BitmapIndexBeyondItsPaletteIsBlack) {
