@@ -157,6 +157,9 @@ TEST(QtJpegDecoderTest, DecodesAtTheLeastScaleThatCoversItsPlace) {
 TEST(QtJpegDecoderTest, AbsurdHeaderSizeIsRefusedBeforeDecoding) {
   const std::string path = WriteFixture("huge.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 65000, 65000));
   EXPECT_EQ(LoadError(path), "Picture \"" + path + "\" is too large (65000 x 65000 pixels)");
+  // Both sides allowed, but their pixels beyond what memory could hold.
+  const std::string many = WriteFixture("many.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 20000, 10001));
+  EXPECT_EQ(LoadError(many), "Picture \"" + many + "\" is too large (20000 x 10001 pixels)");
 }
 
 TEST(QtJpegDecoderTest, BrokenFilesAreClearErrors) {
