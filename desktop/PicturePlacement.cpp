@@ -1,5 +1,8 @@
 #include "desktop/PicturePlacement.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "render/CalendarStyle.h"
 
 namespace zorvel {
@@ -11,12 +14,29 @@ int Half(int value) { return value / 2; }
 
 TRect RectAt(int x, int y, int width, int height) { return TRect{x, y, x + width, y + height}; }
 
-void DrawTiles(IBitmapDevice& target, IPicture& picture, TSize canvas) {
-  const int w = picture.Width();
-  const int h = picture.Height();
-  for (int y = 0; y < canvas.cy; y += h) {
-    for (int x = 0; x < canvas.cx; x += w) picture.Draw(target, RectAt(x, y, w, h));
+// Doubles the copied span each time: a few large copies even for a tiny tile.
+void RepeatBytes(uint8_t* start, size_t filled, size_t total) {
+  if (filled == 0) return;
+  while (filled < total) {
+    const size_t count = std::min(filled, total - filled);
+    std::memcpy(start + filled, start, count);
+    filled += count;
   }
+}
+
+// The picture is drawn once, at (0, 0), and its pixels copied over the rest of the
+// canvas. Every copy would come out the same from another draw, transparent parts too:
+// under each of them lies the same plain desktop colour.
+void DrawTiles(IBitmapDevice& target, IPicture& picture, TSize canvas) {
+  const TSize tile{std::min(picture.Width(), canvas.cx), std::min(picture.Height(), canvas.cy)};
+  picture.Draw(target, RectAt(0, 0, picture.Width(), picture.Height()));
+  // Asked for after drawing: on Windows that waits for GDI's batched drawing to land.
+  const TRaster raster = target.Raster();
+  const size_t rowBytes = static_cast<size_t>(canvas.cx) * 3;
+  for (int y = 0; y < tile.cy; ++y) RepeatBytes(raster.PixelAt(0, y), static_cast<size_t>(tile.cx) * 3, rowBytes);
+  // Whole bands of rows, padding included, each a multiple of the tile's height.
+  const size_t stride = static_cast<size_t>(raster.Stride);
+  RepeatBytes(raster.Bits, tile.cy * stride, canvas.cy * stride);
 }
 
 }  // namespace

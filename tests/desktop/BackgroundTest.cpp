@@ -123,16 +123,31 @@ TEST(ComposeBackground, LargerPictureAtBottomRightCutsItsTopLeft) {
   EXPECT_EQ(PictureSourceAt(composed.Raster, 1023, 767), Shows(1099, 799));
 }
 
-TEST(ComposeBackground, TilesRowByRowFromTheTopLeftAndCutsTheLastCopies) {
+// The picture is drawn once; the other copies are its pixels repeated.
+TEST(ComposeBackground, TilesFromTheTopLeftAndCutsTheLastCopies) {
   TFakePicture picture(300, 200);
   const TComposed composed = Compose(&picture, paTile, pcBottomRight);
-  std::vector<TRect> expected;
-  for (int y : {0, 200, 400, 600})
-    for (int x : {0, 300, 600, 900}) expected.push_back({x, y, x + 300, y + 200});
-  EXPECT_EQ(picture.Draws, expected);
+  EXPECT_EQ(picture.Draws, (std::vector<TRect>{{0, 0, 300, 200}}));
   EXPECT_EQ(PictureSourceAt(composed.Raster, 900, 600), Shows(0, 0));
   EXPECT_EQ(PictureSourceAt(composed.Raster, 899, 599), Shows(299, 199));
   EXPECT_EQ(PictureSourceAt(composed.Raster, 1023, 767), Shows(123, 167));  // 124 columns, 168 rows shown
+}
+
+TEST(ComposeBackground, EveryTiledPixelShowsItsPlaceInThePicture) {
+  const std::vector<TSize> pictures = {
+      {1, 1}, {7, 5}, {5, 7}, {300, 200}, {1, 300}, {300, 1}, {140, 33}, {90, 90}, {333, 20},
+  };
+  const TSize screen{301, 203};  // no size above divides it
+  for (const TSize& size : pictures) {
+    SCOPED_TRACE(::testing::Message() << size.cx << "x" << size.cy);
+    TFakePicture picture(size.cx, size.cy);
+    const TComposed composed = Compose(&picture, paTile, pcCentre, screen);
+    int wrong = 0;
+    for (int y = 0; y < screen.cy; ++y)
+      for (int x = 0; x < screen.cx; ++x)
+        if (PictureSourceAt(composed.Raster, x, y) != Shows(x % size.cx, y % size.cy)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(ComposeBackground, StretchCoversTheWholeScreen) {

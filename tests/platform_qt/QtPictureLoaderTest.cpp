@@ -121,33 +121,46 @@ MATCHER_P3(NearBgr, b, g, r, "") {
 TEST(QtJpegDecoderTest, NaturalSizeDecode) {
   const auto jpeg = FlatJpeg(64, 48, 200, 100, 50);
   EXPECT_EQ(ReadJpegSize(jpeg, "a.jpg"), (TSize{64, 48}));
-  const QImage image = DecodeJpeg(jpeg, "a.jpg", {64, 48});
-  EXPECT_EQ(image.size(), QSize(64, 48));
-  const QColor pixel = image.pixelColor(30, 20);
-  EXPECT_NEAR(pixel.red(), 200, 3);
-  EXPECT_NEAR(pixel.green(), 100, 3);
-  EXPECT_NEAR(pixel.blue(), 50, 3);
+  std::vector<int> rows;
+  std::vector<int> pixel;
+  const TSize size = DecodeJpegRows(jpeg, "a.jpg", 8, {0, 0, 64, 48}, [&](int y, const uint8_t* bgr) {
+    rows.push_back(y);
+    if (y == 20) pixel.assign(bgr + 30 * 3, bgr + 31 * 3);
+  });
+  EXPECT_EQ(size, (TSize{64, 48}));
+  EXPECT_EQ(rows.size(), 48u);
+  EXPECT_THAT(pixel, NearBgr(50, 100, 200));
 }
 
 TEST(QtJpegDecoderTest, DecodesAtTheLeastScaleThatCoversItsPlace) {
-  const auto jpeg = FlatJpeg(800, 600, 10, 20, 30);
   struct TCase {
+    TSize Natural;
     TSize Place;
-    QSize Decoded;
+    TSize Decoded;
   };
   const TCase cases[] = {
-      {{100, 75}, {100, 75}},      // 1/8
-      {{101, 75}, {200, 150}},     // 2/8: 1/8 would be one column short
-      {{300, 20}, {300, 225}},     // 3/8, set by the wider side
-      {{800, 600}, {800, 600}},    // natural size
-      {{1920, 1080}, {800, 600}},  // larger than the picture: no upscaling in the decoder
+      {{800, 600}, {100, 75}, {100, 75}},      // 1/8
+      {{800, 600}, {101, 75}, {200, 150}},     // 2/8: 1/8 would be one column short
+      {{800, 600}, {300, 20}, {300, 225}},     // 3/8, set by the wider side
+      {{800, 600}, {800, 600}, {800, 600}},    // natural size
+      {{800, 600}, {1920, 1080}, {800, 600}},  // larger than the picture: no upscaling in the decoder
+      {{801, 601}, {101, 76}, {101, 76}},      // 1/8, as libjpeg rounds the sizes up
   };
-  for (const TCase& c : cases) EXPECT_EQ(DecodeJpeg(jpeg, "a.jpg", c.Place).size(), c.Decoded) << c.Place.cx;
+  for (const TCase& c : cases) {
+    const auto jpeg = FlatJpeg(c.Natural.cx, c.Natural.cy, 10, 20, 30);
+    const int eighths = JpegScaleEighths(c.Natural, c.Place);
+    // An empty window: libjpeg's own size comes back and nothing is decoded.
+    EXPECT_EQ(DecodeJpegRows(jpeg, "a.jpg", eighths, {}, [](int, const uint8_t*) {}), c.Decoded) << c.Place.cx;
+    EXPECT_EQ(JpegScaledSize(c.Natural, eighths), c.Decoded) << c.Place.cx;
+  }
 }
 
 TEST(QtJpegDecoderTest, AbsurdHeaderSizeIsRefusedBeforeDecoding) {
   const std::string path = WriteFixture("huge.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 65000, 65000));
   EXPECT_EQ(LoadError(path), "Picture \"" + path + "\" is too large (65000 x 65000 pixels)");
+  // Both sides allowed, but their pixels beyond what memory could hold.
+  const std::string many = WriteFixture("many.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 20000, 10001));
+  EXPECT_EQ(LoadError(many), "Picture \"" + many + "\" is too large (20000 x 10001 pixels)");
 }
 
 TEST(QtJpegDecoderTest, BrokenFilesAreClearErrors) {
@@ -206,6 +219,26 @@ TEST(QtPictureLoaderTest, BitmapAtNaturalSizeIsExact) {
   EXPECT_EQ(PixelAt(device, 1, 1), (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(PixelAt(device, 3, 2), (std::vector<int>{7, 128, 250}));
   EXPECT_EQ(PixelAt(device, 4, 3), (std::vector<int>{0, 0, 0}));
+}
+
+// Opaque pictures of every pixel format shrink by area averaging: each output pixel is
+// the mean of the 2 x 2 block it covers, whatever format Qt read the file into.
+TEST(QtPictureLoaderTest, StretchedOpaqueBitmapAveragesItsPixels) {
+  QImage bitmap(4, 2, QImage::Format_RGB32);
+  const QColor colours[2][4] = {{{10, 20, 30}, {30, 40, 50}, {200, 0, 100}, {100, 50, 0}},
+                                {{50, 60, 70}, {70, 80, 90}, {0, 250, 100}, {100, 0, 0}}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) bitmap.setPixelColor(x, y, colours[y][x]);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
+    SCOPED_TRACE(format);
+    auto picture =
+        QtPictureLoader().LoadPicture(WriteFixture("blocks.bmp", QtEncoded(bitmap.convertToFormat(format), "bmp")));
+    QtBitmapDevice device(3, 1);
+    picture->Draw(device, {1, 0, 3, 1});
+    EXPECT_EQ(PixelAt(device, 0, 0), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(PixelAt(device, 1, 0), (std::vector<int>{60, 50, 40}));
+    EXPECT_EQ(PixelAt(device, 2, 0), (std::vector<int>{50, 75, 100}));
+  }
 }
 
 // A palette of one red entry and pixels that index 0 and 3: the second is black, never

@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "desktop/PictureKind.h"
+#include "desktop/PicturePlacement.h"
 #include "platform/win32/graphics/Win32BitmapDevice.h"
 #include "platform/win32/picture/Win32PictureLoader.h"
+#include "render/CalendarStyle.h"
 #include "render/Error.h"
 #include "tests/fuzz/IconBytes.h"
 #include "tests/fuzz/MetafileBytes.h"
@@ -178,6 +180,35 @@ TEST_F(PictureTest, MetafilesNaturalAndStretched) {
     EXPECT_TRUE(Near(40, 50, kRed));
     EXPECT_TRUE(Near(150, 50, kBlue));
     EXPECT_TRUE(Near(196, 50, kGround));
+  }
+}
+
+// Tiling draws the picture once through GDI or WIC and copies its pixels: every copy,
+// transparent parts included, shows what the first one shows.
+TEST_F(PictureTest, TiledPicturesRepeatTheFirstCopyExactly) {
+  struct Case {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    TPoint Red;          // a red point of the picture
+    TPoint Transparent;  // a transparent one, or the red one again
+  };
+  for (const Case& c : {Case{"halves.emf", MakeHalvesEmf(), {20, 20}, {20, 20}},
+                        Case{"halves.wmf", MakeHalvesPlaceableWmf(), {20, 20}, {20, 20}},
+                        Case{"two.ico", MakeTwoImageIcon(), {1, 3}, {6, 3}}}) {
+    SCOPED_TRACE(c.Name);
+    auto picture = Load(c.Name, c.Bytes);
+    PlacePicture(Canvas(250, 110), *picture, paTile, pcCentre);
+    const int w = picture->Width();
+    const int h = picture->Height();
+    int wrong = 0;
+    for (int y = 0; y < 110; ++y)
+      for (int x = 0; x < 250; ++x)
+        if (At(x, y) != At(x % w, y % h)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(Near(2 * w + c.Red.X, h + c.Red.Y, kRed));
+    if (!(c.Transparent == c.Red)) {
+      EXPECT_TRUE(Near(2 * w + c.Transparent.X, h + c.Transparent.Y, kGround));
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/picture/QtJpegDecoder.h"
 
 // jpeglib.h needs FILE and size_t declared first.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 // clang-format off
@@ -14,9 +15,6 @@
 namespace zorvel {
 
 namespace {
-
-// The bytes of QImage::Format_RGB32 (0xffRRGGBB words), with the pad byte set to 0xff.
-constexpr J_COLOR_SPACE kRgb32Space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 struct TJpegError {
   jpeg_error_mgr Manager;
@@ -77,22 +75,51 @@ class TJpegDecompressor {
     info_.scale_denom = 8;
     // CMYK photos (from print work) come out as CMYK; the caller converts them.
     const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
-    info_.out_color_space = cmyk ? JCS_CMYK : kRgb32Space;
+    info_.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_start_decompress(&info_);
     return true;
   }
 
-  // Each row is read into rowFor(y), then handed to done(y).
-  template <typename RowFor, typename Done>
-  bool ReadRows(RowFor rowFor, Done done) {
+  // Narrows decoding to the columns [left, left + width); libjpeg widens them to whole
+  // blocks and says so, so the caller finds its first column at `left` as changed.
+  // Chroma upsampling blends each pixel with its neighbours, and at the edges of a crop
+  // it has none: one more block each side keeps the asked-for columns exactly as a
+  // whole decode gives them.
+  bool Crop(int& left, int& width) {
     if (setjmp(error_.Jump)) return false;
-    while (info_.output_scanline < info_.output_height) {
+#if JPEG_LIB_VERSION >= 70
+    const int block = info_.max_h_samp_factor * info_.min_DCT_h_scaled_size;
+#else
+    const int block = info_.max_h_samp_factor * info_.min_DCT_scaled_size;
+#endif
+    const int right = std::min(left + width + block, static_cast<int>(info_.output_width));
+    left = std::max(left - block, 0);
+    width = right - left;
+    auto offset = static_cast<JDIMENSION>(left);
+    auto columns = static_cast<JDIMENSION>(width);
+    if (offset != 0 || columns != info_.output_width) jpeg_crop_scanline(&info_, &offset, &columns);
+    left = static_cast<int>(offset);
+    width = static_cast<int>(columns);
+    return true;
+  }
+
+  // Rows from `top` to `bottom` are read into `row`, each handed to done(y) at once.
+  template <typename Done>
+  bool ReadRows(int top, int bottom, JSAMPROW row, Done done) {
+    if (setjmp(error_.Jump)) return false;
+    // Skipped rows still pass through the entropy decoder, so damage in them is found.
+    if (top > 0) jpeg_skip_scanlines(&info_, static_cast<JDIMENSION>(top));
+    while (static_cast<int>(info_.output_scanline) < bottom) {
       const int y = static_cast<int>(info_.output_scanline);
-      JSAMPROW row = rowFor(y);
       jpeg_read_scanlines(&info_, &row, 1);
       done(y);
     }
-    jpeg_finish_decompress(&info_);
+    // Reading to the end also reads the trailer, where a cut file shows.
+    if (info_.output_scanline == info_.output_height) {
+      jpeg_finish_decompress(&info_);
+    } else {
+      jpeg_abort_decompress(&info_);
+    }
     return true;
   }
 
@@ -109,11 +136,13 @@ class TJpegDecompressor {
 }
 
 // Adobe writes CMYK inverted (0 = full ink); others write it straight.
-void CmykToRgb(const uint8_t* in, bool inverted, QRgb* out, int width) {
-  for (int x = 0; x < width; ++x, in += 4) {
+void CmykToBgr(const uint8_t* in, bool inverted, uint8_t* out, int width) {
+  for (int x = 0; x < width; ++x, in += 4, out += 3) {
     const int k = inverted ? in[3] : 255 - in[3];
-    auto ink = [&](int c) { return (inverted ? in[c] : 255 - in[c]) * k / 255; };
-    out[x] = qRgb(ink(0), ink(1), ink(2));
+    auto ink = [&](int c) { return static_cast<uint8_t>((inverted ? in[c] : 255 - in[c]) * k / 255); };
+    out[0] = ink(2);
+    out[1] = ink(1);
+    out[2] = ink(0);
   }
 }
 
@@ -127,35 +156,50 @@ TSize ReadJpegSize(const std::vector<uint8_t>& bytes, const std::string& path) {
   return size;
 }
 
+TSize JpegScaledSize(TSize natural, int eighths) {
+  auto scaled = [eighths](int32_t length) { return static_cast<int32_t>((int64_t{length} * eighths + 7) / 8); };
+  return {scaled(natural.cx), scaled(natural.cy)};
+}
+
 int JpegScaleEighths(TSize natural, TSize atLeast) {
-  // libjpeg rounds a scaled size up.
-  auto scaled = [](int32_t length, int eighths) { return (static_cast<int64_t>(length) * eighths + 7) / 8; };
-  for (int eighths = 1; eighths < 8; ++eighths)
-    if (scaled(natural.cx, eighths) >= atLeast.cx && scaled(natural.cy, eighths) >= atLeast.cy) return eighths;
+  for (int eighths = 1; eighths < 8; ++eighths) {
+    const TSize scaled = JpegScaledSize(natural, eighths);
+    if (scaled.cx >= atLeast.cx && scaled.cy >= atLeast.cy) return eighths;
+  }
   return 8;
 }
 
-QImage DecodeJpeg(const std::vector<uint8_t>& bytes, const std::string& path, TSize atLeast) {
-  const TSize natural = ReadJpegSize(bytes, path);
+TSize DecodeJpegRows(const std::vector<uint8_t>& bytes, const std::string& path, int eighths, const TRect& window,
+                     const TJpegRowSink& sink) {
+  ReadJpegSize(bytes, path);
   TJpegDecompressor jpeg(bytes);
-  if (!jpeg.ReadHeader() || !jpeg.Start(JpegScaleEighths(natural, atLeast))) ThrowBadJpeg(path, jpeg.Message());
+  if (!jpeg.ReadHeader() || !jpeg.Start(eighths)) ThrowBadJpeg(path, jpeg.Message());
   const TSize size = jpeg.OutputSize();
-  QImage image(size.cx, size.cy, QImage::Format_RGB32);
-  if (image.isNull()) throw TError("Not enough memory to decode the JPEG picture \"" + path + "\"");
-  auto rowOf = [&image](int y) { return image.scanLine(y); };
+  const int top = std::max(window.Top, 0);
+  const int bottom = std::min(window.Bottom, size.cy);
+  int left = std::max(window.Left, 0);
+  const int right = std::min(window.Right, size.cx);
+  if (left >= right || top >= bottom) return size;
+  const int wanted = left;
+  int width = right - left;
+  if (!jpeg.Crop(left, width)) ThrowBadJpeg(path, jpeg.Message());
+  const size_t skip = static_cast<size_t>(wanted - left) * 3;
   bool read = false;
   if (jpeg.OutputIsCmyk()) {
-    // One row of CMYK at a time, converted into the picture: a CMYK photo never holds
-    // a second full buffer beside it.
-    std::vector<uint8_t> cmyk(static_cast<size_t>(size.cx) * 4);
+    // Print work's CMYK comes a row at a time and is converted into a second row.
+    std::vector<uint8_t> cmyk(static_cast<size_t>(width) * 4);
+    std::vector<uint8_t> bgr(static_cast<size_t>(width) * 3);
     const bool inverted = jpeg.IsAdobeInverted();
-    read = jpeg.ReadRows([&cmyk](int) { return cmyk.data(); },
-                         [&](int y) { CmykToRgb(cmyk.data(), inverted, reinterpret_cast<QRgb*>(rowOf(y)), size.cx); });
+    read = jpeg.ReadRows(top, bottom, cmyk.data(), [&](int y) {
+      CmykToBgr(cmyk.data(), inverted, bgr.data(), width);
+      sink(y, bgr.data() + skip);
+    });
   } else {
-    read = jpeg.ReadRows(rowOf, [](int) {});
+    std::vector<uint8_t> bgr(static_cast<size_t>(width) * 3);
+    read = jpeg.ReadRows(top, bottom, bgr.data(), [&](int y) { sink(y, bgr.data() + skip); });
   }
   if (!read) ThrowBadJpeg(path, jpeg.Message());
-  return image;
+  return size;
 }
 
 }  // namespace zorvel

@@ -1,6 +1,6 @@
 #pragma once
-#include <QImage>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +16,18 @@ TSize ReadJpegSize(const std::vector<uint8_t>& bytes, const std::string& path);
 // photo much larger than its place is never decoded at its full size.
 int JpegScaleEighths(TSize natural, TSize atLeast);
 
-// Decodes at JpegScaleEighths, as Format_RGB32: the format Qt's smooth scaling works in,
-// so that stretching a photo makes no converted copy of it first (at 4500 x 3000 that
-// copy alone is two more buffers of 40 and 54 MB). A corrupt or truncated file throws
-// TError.
-QImage DecodeJpeg(const std::vector<uint8_t>& bytes, const std::string& path, TSize atLeast);
+// The size libjpeg gives a picture decoded at eighths / 8 (it rounds up).
+TSize JpegScaledSize(TSize natural, int eighths);
+
+// One decoded row: its index in the scaled picture, and its pixels from the window's
+// left column on, blue, green, red (the raster's order, so rows go to it as they are).
+using TJpegRowSink = std::function<void(int row, const uint8_t* bgr)>;
+
+// Decodes the part `window` of the picture scaled to eighths / 8 (cut to the picture)
+// row by row into `sink`, through one row buffer: rows above the window are skipped,
+// columns outside it mostly not decoded, and decoding stops after its last row. Returns
+// the scaled size. A corrupt or truncated file throws TError.
+TSize DecodeJpegRows(const std::vector<uint8_t>& bytes, const std::string& path, int eighths, const TRect& window,
+                     const TJpegRowSink& sink);
 
 }  // namespace zorvel

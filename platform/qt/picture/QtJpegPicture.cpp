@@ -1,19 +1,24 @@
 #include "platform/qt/picture/QtJpegPicture.h"
 
+#include <cstring>
+
+#include "desktop/RowResampler.h"
 #include "platform/qt/picture/QtJpegDecoder.h"
-#include "platform/qt/picture/QtPictureImage.h"
+#include "render/RasterClip.h"
 
 namespace zorvel {
 
 namespace {
 
+// Decoded straight into the canvas, a row at a time: neither the photo nor a scaled copy
+// of it is ever held, so a photo far larger than the screen costs a few rows of memory.
 class TJpegPicture : public IPicture {
  public:
   TJpegPicture(std::vector<uint8_t> bytes, std::string path) : bytes_(std::move(bytes)), path_(std::move(path)) {
     size_ = ReadJpegSize(bytes_, path_);
-    // The smallest scale costs a sixty-fourth of the pixels and still reads every
-    // block, so corrupt data shows up now.
-    DecodeJpeg(bytes_, path_, {1, 1});
+    // The smallest scale costs a sixty-fourth of the work and still reads every block,
+    // so corrupt data shows up now.
+    DecodeJpegRows(bytes_, path_, 1, {0, 0, size_.cx, size_.cy}, [](int, const uint8_t*) {});
   }
 
   int Width() const override { return size_.cx; }
@@ -22,26 +27,31 @@ class TJpegPicture : public IPicture {
   void Draw(IBitmapDevice& target, const TRect& dest) override {
     const TSize wanted{dest.Right - dest.Left, dest.Bottom - dest.Top};
     if (wanted.cx <= 0 || wanted.cy <= 0) return;
+    const TRaster raster = target.Raster();
+    if (wanted == size_) return DrawNatural(raster, dest);
     const int eighths = JpegScaleEighths(size_, wanted);
-    if (!decoded_.isNull() && decodedEighths_ == eighths) return DrawQImage(target, dest, decoded_);
-    decoded_ = QImage();  // the old one goes before the new one is made
-    const QImage image = DecodeJpeg(bytes_, path_, wanted);
-    // Tiling draws the same unscaled picture many times: decode once for all of them.
-    // A scaled one is drawn once per install, and holding a photo's tens of megabytes
-    // between installs would cost more than decoding it again.
-    if (image.width() == wanted.cx && image.height() == wanted.cy) {
-      decoded_ = image;
-      decodedEighths_ = eighths;
-    }
-    DrawQImage(target, dest, image);
+    const TSize scaled = JpegScaledSize(size_, eighths);
+    TRowResampler resampler(raster, scaled, dest);
+    const TRect rows{0, resampler.FirstSourceRow(), scaled.cx, resampler.EndSourceRow()};
+    DecodeJpegRows(bytes_, path_, eighths, rows, [&resampler](int, const uint8_t* bgr) { resampler.PushRow(bgr); });
   }
 
  private:
+  // Only the part on the canvas is decoded, each row copied to its place.
+  void DrawNatural(const TRaster& raster, const TRect& dest) {
+    const TRect visible = ClipToRaster(raster, dest);
+    if (visible.Right <= visible.Left || visible.Bottom <= visible.Top) return;
+    const TRect window{visible.Left - dest.Left, visible.Top - dest.Top, visible.Right - dest.Left,
+                       visible.Bottom - dest.Top};
+    const size_t bytes = static_cast<size_t>(visible.Right - visible.Left) * 3;
+    DecodeJpegRows(bytes_, path_, 8, window, [&](int y, const uint8_t* bgr) {
+      std::memcpy(raster.PixelAt(visible.Left, dest.Top + y), bgr, bytes);
+    });
+  }
+
   std::vector<uint8_t> bytes_;
   std::string path_;
   TSize size_;
-  QImage decoded_;
-  int decodedEighths_ = 0;
 };
 
 }  // namespace

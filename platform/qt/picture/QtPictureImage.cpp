@@ -1,7 +1,9 @@
 #include "platform/qt/picture/QtPictureImage.h"
 
 #include <QPainter>
+#include <algorithm>
 
+#include "desktop/RowResampler.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -19,12 +21,25 @@ class TImagePicture : public IPicture {
   QImage image_;
 };
 
+// Scaled through the row resampler, a band of rows converted to the raster's order at a
+// time: no copy of the picture at its new size, nor in another pixel format.
+void StretchOpaque(const TRaster& raster, const TRect& dest, const QImage& image) {
+  constexpr int kBand = 16;
+  TRowResampler resampler(raster, {image.width(), image.height()}, dest);
+  for (int top = resampler.FirstSourceRow(); top < resampler.EndSourceRow(); top += kBand) {
+    const int rows = std::min(kBand, resampler.EndSourceRow() - top);
+    const QImage band = image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_BGR888);
+    for (int y = 0; y < rows; ++y) resampler.PushRow(band.constScanLine(y));
+  }
+}
+
 }  // namespace
 
 void DrawQImage(IBitmapDevice& target, const TRect& dest, const QImage& image) {
   auto* canvas = static_cast<QImage*>(target.NativeHandle());
   const QSize size(dest.Right - dest.Left, dest.Bottom - dest.Top);
   if (!canvas || size.isEmpty() || image.isNull()) return;
+  if (image.size() != size && !image.hasAlphaChannel()) return StretchOpaque(target.Raster(), dest, image);
   QPainter painter(canvas);
   const QPoint corner(dest.Left, dest.Top);
   if (image.size() == size) {

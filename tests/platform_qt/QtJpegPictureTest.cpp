@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+#include "desktop/PicturePlacement.h"
+#include "platform/qt/graphics/QtBitmapDevice.h"
+#include "platform/qt/picture/QtJpegDecoder.h"
+#include "platform/qt/picture/QtJpegPicture.h"
+#include "render/CalendarStyle.h"
+
+namespace zorvel {
+namespace {
+
+using TRgbAt = std::function<std::array<uint8_t, 3>(int x, int y)>;
+
+// Compressed by libjpeg with its defaults: chroma halved both ways, as cameras do.
+std::vector<uint8_t> EncodeJpeg(int width, int height, const TRgbAt& rgbAt) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 90, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < width; ++x) {
+      const auto rgb = rgbAt(x, static_cast<int>(info.next_scanline));
+      std::copy(rgb.begin(), rgb.end(), row.begin() + 3 * x);
+    }
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::vector<uint8_t> bytes(out, out + size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+// Smooth gradients with sharp edges between them: every block decodes differently.
+std::array<uint8_t, 3> Busy(int x, int y) {
+  return {static_cast<uint8_t>(x * 5 + y), static_cast<uint8_t>((x / 9 + y / 7) % 2 ? 220 : 30),
+          static_cast<uint8_t>(y * 3 - x)};
+}
+
+TEST(JpegScaleEighths, PicksTheSmallestScaleCoveringTheTarget) {
+  struct TCase {
+    TSize Natural;
+    TSize Target;
+    int Eighths;
+  };
+  const TCase cases[] = {
+      {{6000, 4000}, {3840, 2160}, 6},                                   // 5/8 is 3750 wide
+      {{6000, 4000}, {1920, 1080}, 3}, {{6000, 4000}, {1080, 1920}, 4},  // a tall target: the height decides
+      {{6000, 4000}, {7680, 4320}, 8},                                   // larger than the picture
+      {{1001, 799}, {126, 100}, 1},                                      // 125.125 and 99.875 round up to 126 and 100
+      {{1001, 799}, {127, 100}, 2},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(JpegScaleEighths(c.Natural, c.Target), c.Eighths) << c.Target.cx << "x" << c.Target.cy;
+  }
+}
+
+// The picture decoded whole and laid by hand, as a reference for the ways the picture
+// is drawn at its natural size, where only its visible part is decoded.
+std::vector<uint8_t> DecodeWhole(const std::vector<uint8_t>& jpeg, TSize size) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(size.cx) * size.cy * 3);
+  DecodeJpegRows(jpeg, "busy.jpg", 8, {0, 0, size.cx, size.cy}, [&](int y, const uint8_t* bgr) {
+    std::copy(bgr, bgr + size.cx * 3, pixels.begin() + static_cast<ptrdiff_t>(y) * size.cx * 3);
+  });
+  return pixels;
+}
+
+TEST(JpegPicture, AtNaturalSizeShowsExactlyTheDecodedPixels) {
+  struct TCase {
+    const char* Name;
+    TSize Picture;
+    int Arrangement;
+    int Position;
+  };
+  const std::vector<TCase> cases = {
+      {"Larger, centred", {203, 157}, paCentre, pcCentre},
+      {"Larger, bottom right", {203, 157}, paCentre, pcBottomRight},
+      {"Larger, top left", {203, 157}, paCentre, pcTopLeft},
+      {"Larger, right", {203, 157}, paCentre, pcRight},
+      {"Smaller, bottom", {37, 21}, paCentre, pcBottom},
+      {"Tiled", {37, 21}, paTile, pcCentre},
+  };
+  const TSize canvas{90, 70};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto jpeg = EncodeJpeg(c.Picture.cx, c.Picture.cy, Busy);
+    const std::vector<uint8_t> whole = DecodeWhole(jpeg, c.Picture);
+    auto picture = MakeJpegPicture(jpeg, "busy.jpg");
+    QtBitmapDevice device(canvas.cx, canvas.cy);
+    PlacePicture(device, *picture, c.Arrangement, c.Position);
+    const TPoint corner = c.Arrangement == paTile ? TPoint{0, 0} : PictureCorner(canvas, c.Picture, c.Position);
+    int wrong = 0;
+    for (int y = 0; y < canvas.cy; ++y)
+      for (int x = 0; x < canvas.cx; ++x) {
+        int sx = x - corner.X;
+        int sy = y - corner.Y;
+        if (c.Arrangement == paTile) {
+          sx %= c.Picture.cx;
+          sy %= c.Picture.cy;
+        }
+        const bool shown = sx >= 0 && sy >= 0 && sx < c.Picture.cx && sy < c.Picture.cy;
+        const uint8_t* pixel = device.Raster().PixelAt(x, y);
+        for (int k = 0; k < 3; ++k) {
+          const int expected = shown ? whole[(static_cast<size_t>(sy) * c.Picture.cx + sx) * 3 + k] : 0;
+          if (pixel[k] != expected) ++wrong;
+        }
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// Only the rows and columns that show are decoded and scaled; they must land exactly
+// where they land when the whole rectangle fits.
+TEST(JpegPicture, StretchedPartlyOffTheCanvasShowsWhatTheWholeShowsThere) {
+  auto picture = MakeJpegPicture(EncodeJpeg(203, 157, Busy), "busy.jpg");
+  const TRect dest{-40, -30, 110, 80};
+  QtBitmapDevice whole(150, 110);
+  picture->Draw(whole, {0, 0, 150, 110});
+  QtBitmapDevice cut(90, 70);
+  picture->Draw(cut, dest);
+  int wrong = 0;
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 90; ++x) {
+      const bool inside = x < dest.Right && y < dest.Bottom;
+      for (int k = 0; k < 3; ++k) {
+        const int expected = inside ? whole.Raster().PixelAt(x - dest.Left, y - dest.Top)[k] : 0;
+        if (cut.Raster().PixelAt(x, y)[k] != expected) ++wrong;
+      }
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace zorvel
