@@ -29,7 +29,7 @@ namespace {
 using testing::HasSubstr;
 
 // A JPEG of one flat colour, made with libjpeg's own compressor.
-std::vector<uint8_t> FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+std::vector<uint8_t> FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b, bool progressive = false) {
   jpeg_compress_struct info{};
   jpeg_error_mgr error{};
   info.err = jpeg_std_error(&error);
@@ -43,6 +43,7 @@ std::vector<uint8_t> FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
   for (int x = 0; x < width; ++x) {
@@ -161,6 +162,19 @@ TEST(QtJpegDecoderTest, AbsurdHeaderSizeIsRefusedBeforeDecoding) {
   // Both sides allowed, but their pixels beyond what memory could hold.
   const std::string many = WriteFixture("many.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 20000, 10001));
   EXPECT_EQ(LoadError(many), "Picture \"" + many + "\" is too large (20000 x 10001 pixels)");
+}
+
+// A progressive file keeps every coefficient of the picture while it decodes: claimed
+// at 108 M pixels, that is over 300 MB, refused; the same claim in one scan is decoded
+// row by row and fails only where the data ends.
+TEST(QtJpegDecoderTest, ProgressiveScansBeyondTheMemoryBudgetAreRefused) {
+  const std::string progressive =
+      WriteFixture("progressive.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3, true), 12000, 9000));
+  EXPECT_EQ(LoadError(progressive),
+            "The JPEG picture \"" + progressive + "\" cannot be read: its scans need more than 192 MiB of memory");
+  const std::string baseline = WriteFixture("baseline.jpg", WithClaimedSize(FlatJpeg(16, 16, 1, 2, 3), 12000, 9000));
+  EXPECT_THAT(LoadError(baseline), testing::Not(HasSubstr("memory")));
+  EXPECT_EQ(QtPictureLoader().LoadPicture(WriteFixture("small.jpg", FlatJpeg(640, 480, 1, 2, 3, true)))->Width(), 640);
 }
 
 TEST(QtJpegDecoderTest, BrokenFilesAreClearErrors) {

@@ -16,6 +16,11 @@ namespace zorvel {
 
 namespace {
 
+// Progressive and other multi-scan files hold the coefficients of the whole picture
+// while they decode, whatever the scale: about 3 bytes a pixel, 8 for CMYK. Past this
+// budget libjpeg wants a backing store, which this build refuses with an error.
+constexpr long kMaxJpegScanMemory = 192L << 20;
+
 struct TJpegError {
   jpeg_error_mgr Manager;
   std::jmp_buf Jump;
@@ -26,7 +31,12 @@ struct TJpegError {
 // that failed, whose frame holds nothing that needs destroying.
 void ErrorExit(j_common_ptr info) {
   auto* error = reinterpret_cast<TJpegError*>(info->err);
-  info->err->format_message(info, error->Message);
+  if (info->err->msg_code == JERR_NO_BACKING_STORE) {
+    std::snprintf(error->Message, sizeof error->Message, "its scans need more than %ld MiB of memory",
+                  kMaxJpegScanMemory >> 20);
+  } else {
+    info->err->format_message(info, error->Message);
+  }
   std::longjmp(error->Jump, 1);
 }
 
@@ -47,6 +57,7 @@ class TJpegDecompressor {
     error_.Manager.emit_message = EmitMessage;
     error_.Message[0] = '\0';
     jpeg_create_decompress(&info_);
+    info_.mem->max_memory_to_use = kMaxJpegScanMemory;
   }
   ~TJpegDecompressor() { jpeg_destroy_decompress(&info_); }
   TJpegDecompressor(const TJpegDecompressor&) = delete;
