@@ -58,17 +58,18 @@ std::array<uint8_t, 3> Busy(int x, int y) {
           static_cast<uint8_t>(y * 3 - x)};
 }
 
-TEST(JpegScaleEighths, PicksTheSmallestScaleCoveringTheTarget) {
+TEST(JpegScaleEighths, PicksTheSmallestFastScaleCoveringTheTarget) {
   struct TCase {
     TSize Natural;
     TSize Target;
     int Eighths;
   };
   const TCase cases[] = {
-      {{6000, 4000}, {3840, 2160}, 6},                                   // 5/8 is 3750 wide
-      {{6000, 4000}, {1920, 1080}, 3}, {{6000, 4000}, {1080, 1920}, 4},  // a tall target: the height decides
-      {{6000, 4000}, {7680, 4320}, 8},                                   // larger than the picture
-      {{1001, 799}, {126, 100}, 1},                                      // 125.125 and 99.875 round up to 126 and 100
+      {{6000, 4000}, {3840, 2160}, 8},  // 6/8 would cover, but is slower than the whole picture
+      {{6000, 4000}, {2900, 1900}, 4}, {{6000, 4000}, {1920, 1080}, 3},
+      {{6000, 4000}, {1080, 1920}, 4},  // a tall target: the height decides
+      {{6000, 4000}, {7680, 4320}, 8},  // larger than the picture
+      {{1001, 799}, {126, 100}, 1},     // 125.125 and 99.875 round up to 126 and 100
       {{1001, 799}, {127, 100}, 2},
   };
   for (const TCase& c : cases) {

@@ -173,7 +173,9 @@ TSize JpegScaledSize(TSize natural, int eighths) {
 }
 
 int JpegScaleEighths(TSize natural, TSize atLeast) {
-  for (int eighths = 1; eighths < 8; ++eighths) {
+  // At 5/8 to 7/8 libjpeg-turbo works out colour at 10 x 10 to 14 x 14 blocks in plain
+  // C: slower than the whole picture through its vector code.
+  for (int eighths : {1, 2, 3, 4}) {
     const TSize scaled = JpegScaledSize(natural, eighths);
     if (scaled.cx >= atLeast.cx && scaled.cy >= atLeast.cy) return eighths;
   }

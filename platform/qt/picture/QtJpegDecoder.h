@@ -12,8 +12,8 @@ namespace zorvel {
 // claims a size beyond CheckPictureSize's budget (`path` names the file in messages).
 TSize ReadJpegSize(const std::vector<uint8_t>& bytes, const std::string& path);
 
-// The smallest of libjpeg's scales n/8 whose output still covers `atLeast`, so that a
-// photo much larger than its place is never decoded at its full size.
+// The smallest of libjpeg's fast scales (1/8 to 4/8, and 8/8) whose output still covers
+// `atLeast`, so that a photo much larger than its place is never decoded at its full size.
 int JpegScaleEighths(TSize natural, TSize atLeast);
 
 // The size libjpeg gives a picture decoded at eighths / 8 (it rounds up).
