@@ -24,6 +24,7 @@
 #include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
+#include "tests/desktop/BmpWriterCases.h"
 #include "tests/platform_qt/FakeProgram.h"
 
 namespace zorvel {
@@ -188,21 +189,10 @@ TEST(QtDesktopServicesTest, FailedWriteGivesTheFileErrorAndLeavesNoTemporary) {
 // very file EncodeBmp describes, padding, empty rows and batch seams included.
 TEST(QtDesktopServicesTest, CanvasIsWrittenAsTheBmpItEncodesTo) {
   QtDesktopServices desktop(kGnomeOnWayland);
-  struct TCase {
-    int Width, Height;
-  };
-  // 5 x 3: rows padded from 15 to 16 bytes; 0 x 4: headers alone; 1001 x 300: rows
-  // padded and more than one batch.
-  const TCase cases[] = {{5, 3}, {0, 4}, {1001, 300}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
-    const int stride = RasterStride(c.Width) + 4;
-    std::vector<uint8_t> bits(static_cast<size_t>(stride) * c.Height);
-    for (size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<uint8_t>(i * 31 + i / 997);
-    const TRaster raster{bits.data(), c.Width, c.Height, stride};
+  ForEachBmpWriterCase([&](const TRaster& raster) {
     const std::string written = desktop.WriteWallpaperBmp(desktop.WallpaperPath(), raster);
     EXPECT_EQ(ReadBytes(written), EncodeBmp(raster));
-  }
+  });
 }
 
 // The canvas's message when the file cannot be made with the process's file size

@@ -10,6 +10,7 @@
 
 #include "platform/qt/graphics/QtBitmapDevice.h"
 #include "platform/qt/picture/QtJpegPicture.h"
+#include "tests/platform_qt/JpegBytes.h"
 
 namespace zorvel {
 namespace {
@@ -22,32 +23,14 @@ struct TFlatJpeg {
 };
 
 std::vector<uint8_t> Encode(const TFlatJpeg& kind, int size) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long length = 0;
-  jpeg_mem_dest(&info, &out, &length);
-  info.image_width = size;
-  info.image_height = size;
-  info.input_components = static_cast<int>(kind.Pixel.size());
-  info.in_color_space = kind.Space;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  info.write_Adobe_marker = kind.AdobeMarker ? TRUE : FALSE;
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row;
-  for (int x = 0; x < size; ++x) row.insert(row.end(), kind.Pixel.begin(), kind.Pixel.end());
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<uint8_t> bytes(out, out + length);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
+  TJpegOptions options;
+  options.Space = kind.Space;
+  options.Components = static_cast<int>(kind.Pixel.size());
+  options.Quality = 95;
+  options.AdobeMarker = kind.AdobeMarker;
+  return EncodeJpeg(
+      size, size, [&kind](int, int, uint8_t* samples) { std::copy(kind.Pixel.begin(), kind.Pixel.end(), samples); },
+      options);
 }
 
 // Every kind of JPEG a camera, a scanner or print work gives ends up as the same colour

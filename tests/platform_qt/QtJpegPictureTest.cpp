@@ -14,42 +14,18 @@
 #include "platform/qt/picture/QtJpegDecoder.h"
 #include "platform/qt/picture/QtJpegPicture.h"
 #include "render/CalendarStyle.h"
+#include "tests/platform_qt/JpegBytes.h"
 
 namespace zorvel {
 namespace {
 
 using TRgbAt = std::function<std::array<uint8_t, 3>(int x, int y)>;
 
-// Compressed by libjpeg with its defaults: chroma halved both ways, as cameras do.
-std::vector<uint8_t> EncodeJpeg(int width, int height, const TRgbAt& rgbAt) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = width;
-  info.image_height = height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-  while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < width; ++x) {
-      const auto rgb = rgbAt(x, static_cast<int>(info.next_scanline));
-      std::copy(rgb.begin(), rgb.end(), row.begin() + 3 * x);
-    }
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<uint8_t> bytes(out, out + size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
+std::vector<uint8_t> RgbJpeg(int width, int height, const TRgbAt& rgbAt) {
+  return EncodeJpeg(width, height, [&rgbAt](int x, int y, uint8_t* samples) {
+    const auto rgb = rgbAt(x, y);
+    std::copy(rgb.begin(), rgb.end(), samples);
+  });
 }
 
 // Smooth gradients with sharp edges between them: every block decodes differently.
@@ -105,7 +81,7 @@ TEST(JpegPicture, AtNaturalSizeShowsExactlyTheDecodedPixels) {
   const TSize canvas{90, 70};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const auto jpeg = EncodeJpeg(c.Picture.cx, c.Picture.cy, Busy);
+    const auto jpeg = RgbJpeg(c.Picture.cx, c.Picture.cy, Busy);
     const std::vector<uint8_t> whole = DecodeWhole(jpeg, c.Picture);
     auto picture = MakeJpegPicture(jpeg, "busy.jpg");
     QtBitmapDevice device(canvas.cx, canvas.cy);
@@ -134,7 +110,7 @@ TEST(JpegPicture, AtNaturalSizeShowsExactlyTheDecodedPixels) {
 // Only the rows and columns that show are decoded and scaled; they must land exactly
 // where they land when the whole rectangle fits.
 TEST(JpegPicture, StretchedPartlyOffTheCanvasShowsWhatTheWholeShowsThere) {
-  auto picture = MakeJpegPicture(EncodeJpeg(203, 157, Busy), "busy.jpg");
+  auto picture = MakeJpegPicture(RgbJpeg(203, 157, Busy), "busy.jpg");
   const TRect dest{-40, -30, 110, 80};
   QtBitmapDevice whole(150, 110);
   picture->Draw(whole, {0, 0, 150, 110});

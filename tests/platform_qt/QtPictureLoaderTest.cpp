@@ -22,44 +22,26 @@
 #include "render/Error.h"
 #include "tests/fuzz/IconBytes.h"
 #include "tests/fuzz/MetafileBytes.h"
+#include "tests/platform_qt/JpegBytes.h"
 
 namespace zorvel {
 namespace {
 
 using testing::HasSubstr;
 
-// A JPEG of one flat colour, made with libjpeg's own compressor.
+// A JPEG of one flat colour.
 std::vector<uint8_t> FlatJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b, bool progressive = false) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = width;
-  info.image_height = height;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-  for (int x = 0; x < width; ++x) {
-    row[3 * x] = r;
-    row[3 * x + 1] = g;
-    row[3 * x + 2] = b;
-  }
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::vector<uint8_t> bytes(out, out + size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
+  TJpegOptions options;
+  options.Quality = 95;
+  options.Progressive = progressive;
+  return EncodeJpeg(
+      width, height,
+      [=](int, int, uint8_t* samples) {
+        samples[0] = r;
+        samples[1] = g;
+        samples[2] = b;
+      },
+      options);
 }
 
 // The same file with the frame header claiming another size.

@@ -14,6 +14,7 @@
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "render/Error.h"
+#include "tests/desktop/BmpWriterCases.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 
 namespace zorvel {
@@ -74,22 +75,11 @@ TEST(WallpaperFile, DeniedFolderFallsBackToLocalAppData) {
 TEST(WallpaperFile, CanvasIsWrittenAsTheBmpItEncodesTo) {
   TTempFolder folder;
   const std::string path = folder.File("MonPapierPeint.bmp");
-  struct TCase {
-    int Width, Height;
-  };
-  // 5 x 3: rows padded from 15 to 16 bytes; 0 x 4: headers alone; 1001 x 300: rows
-  // padded and more than one batch.
-  const TCase cases[] = {{5, 3}, {0, 4}, {1001, 300}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
-    const int stride = RasterStride(c.Width) + 4;
-    std::vector<uint8_t> bits(static_cast<size_t>(stride) * c.Height);
-    for (size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<uint8_t>(i * 31 + i / 997);
-    const TRaster raster{bits.data(), c.Width, c.Height, stride};
+  ForEachBmpWriterCase([&](const TRaster& raster) {
     EXPECT_EQ(Win32DesktopServices(nullptr).WriteWallpaperBmp(path, raster), path);
     EXPECT_EQ(ReadBytes(path), EncodeBmp(raster));
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
-  }
+  });
 }
 
 // A canvas past BMP's 4 GiB is refused before its first pixel is read (there are none
