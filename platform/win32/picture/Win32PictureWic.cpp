@@ -2,7 +2,6 @@
 
 #include <wincodec.h>
 
-#include <algorithm>
 
 #include "desktop/PictureHeader.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
@@ -10,17 +9,13 @@
 #include "platform/win32/picture/Win32PictureWicTransform.h"
 #include "platform/win32/system/Win32Api.h"
 #include "render/Error.h"
+#include "render/RasterClip.h"
 
 namespace zorvel {
 namespace {
 
 void Check(HRESULT result, const std::string& what) {
   if (FAILED(result)) throw TError(what + " " + ComErrorText(result));
-}
-
-TRect Intersection(const TRect& a, const TRect& b) {
-  return TRect{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-               std::min(a.Bottom, b.Bottom)};
 }
 
 bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
@@ -65,25 +60,16 @@ class TWicPicture : public IPicture {
 
   void Draw(IBitmapDevice& target, const TRect& dest) override {
     const TRaster raster = target.Raster();
-    const TRect visible = Intersection(dest, TRect{0, 0, raster.Width, raster.Height});
+    const TRect visible = ClipToRaster(raster, dest);
     if (IsEmpty(dest) || IsEmpty(visible)) return;
     const TSize size{dest.Right - dest.Left, dest.Bottom - dest.Top};
     // GDI may still hold drawing for these bits in its batch.
     GdiFlush();
-    if (opaque_) return CopyOpaque(raster, size, TPoint{visible.Left - dest.Left, visible.Top - dest.Top}, visible);
-    // A rendering no larger than the canvas is kept whole for the next call (tiling
-    // draws the same size over and over); a larger one is decoded only where visible.
-    if (static_cast<int64_t>(size.cx) * size.cy <= static_cast<int64_t>(raster.Width) * raster.Height) {
-      if (!(cachedSize_ == size)) {
-        cached_ = Render(size, TRect{0, 0, size.cx, size.cy});
-        cachedSize_ = size;
-      }
-      Composite(raster, cached_, TPoint{visible.Left - dest.Left, visible.Top - dest.Top}, visible);
-    } else {
-      const TRect part{visible.Left - dest.Left, visible.Top - dest.Top, visible.Right - dest.Left,
-                       visible.Bottom - dest.Top};
-      Composite(raster, Render(size, part), TPoint{0, 0}, visible);
-    }
+    const TPoint from{visible.Left - dest.Left, visible.Top - dest.Top};
+    if (opaque_) return CopyOpaque(raster, size, from, visible);
+    // Only the visible part is decoded: a picture is drawn once per install, tiles too.
+    const TRect part{from.X, from.Y, from.X + visible.Right - visible.Left, from.Y + visible.Bottom - visible.Top};
+    Composite(raster, Render(size, part), TPoint{0, 0}, visible);
   }
 
  private:
@@ -241,8 +227,6 @@ class TWicPicture : public IPicture {
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = false;
-  TSize cachedSize_;
-  TPixels cached_;
 };
 
 }  // namespace
