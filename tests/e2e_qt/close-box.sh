@@ -9,8 +9,7 @@ send_close=$2
 require_display
 make_run
 
-(cd "$START" && exec timeout 60 "$exe") &
-pid=$!
+launch "$exe"
 main=$(wait_for_window 'Зорвель \(с изменениями')
 
 client_origin "$main"
@@ -31,9 +30,7 @@ kill -0 "$pid" 2>/dev/null || fail "closing the about window ended the program"
 [ ! -e "$START/SaveCalendar.zorv" ] || fail "the settings were written before the close"
 
 "$send_close" "$main"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+check_ended_well
 settings=$(tr -d '\r' <"$START/SaveCalendar.zorv")
 expected="1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10
 0 

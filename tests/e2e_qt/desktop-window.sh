@@ -17,8 +17,7 @@ trap 'kill $desktop_pid 2>/dev/null || true; rm -rf "$RUN"' EXIT
 for _ in $(seq 1 50); do grep -q shown "$RUN/desktop.out" && break; sleep 0.1; done
 before=$(xprop -root _XROOTPMAP_ID 2>/dev/null || true)
 
-(cd "$START" && exec timeout 60 "$exe") &
-pid=$!
+launch "$exe"
 # The error box, then the main window once it is dismissed.
 box=$(wait_for_window '^Зорвель$')
 [ -n "${ZORVEL_E2E_SHOT:-}" ] && import -window root "$ZORVEL_E2E_SHOT"
@@ -28,9 +27,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the failed install"
 [ "$(xprop -root _XROOTPMAP_ID 2>/dev/null || true)" = "$before" ] || fail "the root pixmap was replaced"
 
 "$send_close" "$main"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+check_ended_well
 line9=$(sed -n 9p "$START/SaveCalendar.zorv" | tr -d '\r')
 [ "$line9" = "0 01.01.2020" ] || fail "line 9 is '$line9': the failed install was stamped"
 echo "ok: the install failed on the desktop's own window and the date stayed"

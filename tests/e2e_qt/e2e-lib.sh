@@ -68,6 +68,20 @@ write_auto_settings() {
     "1 1" >"$START/SaveCalendar.zorv"
 }
 
+# Starts the program in START for a run driven through its windows; its pid goes to $pid.
+launch() {
+  (cd "$START" && exec timeout 60 "$1") &
+  pid=$!
+}
+
+# Waits for the launched program to end, which it must do with status 0. An argument
+# names the case in the failure.
+check_ended_well() {
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "${1:+$1: }the program ended with status $status"
+}
+
 # Runs the program in START until it ends by itself, watching that its window never
 # shows. Fails when it outlives the time given or ends with an error.
 run_until_it_ends() {

@@ -7,15 +7,12 @@ exe=$1
 require_display
 make_run
 
-(cd "$START" && exec timeout 60 "$exe") &
-pid=$!
+launch "$exe"
 main=$(wait_for_window 'Зорвель \(с изменениями')
 client_origin "$main"
 click 328 211             # "Закрыть программу после установки"
 click 670 447             # "Установить"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+check_ended_well
 wallpaper_of_screen_size >/dev/null
 line10=$(sed -n 10p "$START/SaveCalendar.zorv" | tr -d '\r')
 [ "$line10" = "0 1" ] || fail "line 10 is '$line10'"

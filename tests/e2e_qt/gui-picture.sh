@@ -8,8 +8,7 @@ require_display
 make_run
 convert -size 40x30 xc:'rgb(200,40,160)' "BMP3:$RUN/magenta.bmp"
 
-(cd "$START" && exec timeout 60 "$exe") &
-pid=$!
+launch "$exe"
 main=$(wait_for_window 'Зорвель \(с изменениями')
 client_origin "$main"
 click 669 260             # "Изображение"
@@ -33,9 +32,7 @@ preview=$(convert "$RUN/window.png" -format '%[pixel:p{'$((CX + 670))','$((CY + 
 
 click 328 211             # "Закрыть программу после установки"
 click 670 447             # "Установить"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+check_ended_well
 bmp=$(wallpaper_of_screen_size)
 corner=$(convert "$bmp" -format '%[pixel:p{2,2}]' info:)
 [ "$corner" = "srgb(200,40,160)" ] || fail "the wallpaper's corner is $corner"

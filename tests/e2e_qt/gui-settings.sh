@@ -10,8 +10,7 @@ exe=$1
 require_display
 make_run
 
-(cd "$START" && exec timeout 60 "$exe") &
-pid=$!
+launch "$exe"
 main=$(wait_for_window 'Зорвель \(с изменениями')
 client_origin "$main"
 
@@ -37,9 +36,7 @@ xdotool key Return
 wait_until_hidden "$dialog"
 
 click 686 581             # "Выход"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+check_ended_well
 settings=$(tr -d '\r' <"$START/SaveCalendar.zorv")
 expected="1 1 0 0 1 1 0 1 2 0 1 1 10 10 1000 10
 0 

@@ -13,8 +13,7 @@ make_run
 # Starts the program in START, answering the error box that shows first when $1 is
 # "error-first"; leaves its pid in $pid and its main window in $main.
 start_program() {
-  (cd "$START" && exec timeout 60 "$exe") &
-  pid=$!
+  launch "$exe"
   if [ "$1" = error-first ]; then
     local box
     box=$(wait_for_window '^Зорвель$')
@@ -31,9 +30,7 @@ close_with_error() {
   box=$(wait_for_window '^Зорвель$')
   [ -n "${ZORVEL_E2E_SHOT:-}" ] && import -window root "$ZORVEL_E2E_SHOT-$1.png"
   "$send_close" "$box"
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
+  check_ended_well "$1"
 }
 
 mkfifo "$START/SaveCalendar.zorv"

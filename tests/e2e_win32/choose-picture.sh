@@ -12,14 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-window.sh"
 
 wallpaper=$drive_c/windows/MonPapierPeint.bmp
-start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$start"
-}
-trap cleanup EXIT
-
-cd "$start"
+enter_start_folder
 windows_start="C:\\$(basename "$start")"
 convert -size 64x48 xc:'#00ff00' BMP3:green.bmp
 echo "no picture in here" >broken.bmp

@@ -10,14 +10,7 @@ place_tool=$2
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-window.sh"
 
-start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$start"
-}
-trap cleanup EXIT
-
-cd "$start"
+enter_start_folder
 start_program
 click CheckBox2
 "$wine_run" reg delete 'HKCU\Control Panel\desktop' /v WallPaper /f >/dev/null 2>&1 || true

@@ -8,15 +8,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 
-start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$start"
-}
-trap cleanup EXIT
-
-cd "$start"
+enter_start_folder
 "$wine_run" "$program" &
 pid=$!
 window=

@@ -23,3 +23,16 @@ settings() {
     '-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256' \
     '2 40 2 0 2 40 2 40 2 40 2 70' "0 $1" "$2"
 }
+
+# A start folder on the prefix's drive C, made the working folder for the program's run.
+# On exit the program, if $pid names one still running, is ended and the folder removed.
+pid=
+enter_start_folder() {
+  start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
+  trap leave_start_folder EXIT
+  cd "$start"
+}
+leave_start_folder() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$start"
+}

@@ -14,15 +14,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-window.sh"
 
 wallpaper=$drive_c/windows/MonPapierPeint.bmp
-start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$start"
-}
-trap cleanup EXIT
 rm -f "$wallpaper"
-
-cd "$start"
+enter_start_folder
 start_program
 
 # An install with the first run's settings, kept to compare.
