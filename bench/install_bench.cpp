@@ -120,7 +120,8 @@ int RunChild(int argc, char** argv) {
     QtGraphicsPlatform graphics;
     QtLocaleNames names;
     QtPictureLoader loader;
-    std::unique_ptr<IPicture> picture = loader.LoadPicture(argv[2]);
+    // As the program loads its saved picture at start: the install reads it through.
+    std::unique_ptr<IPicture> picture = loader.LoadPictureUnchecked(argv[2]);
     TCalendarStyle style = DefaultCalendarStyle();
     style.Picture = picture.get();
     style.PictureArrangement = paStretch;

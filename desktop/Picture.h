@@ -19,6 +19,9 @@ class IPicture {
   // with a smooth filter; whatever falls outside the bitmap is cut off, and transparent
   // parts leave what is underneath. The target is a bitmap of the same platform.
   virtual void Draw(IBitmapDevice& target, const TRect& dest) = 0;
+  // Reads through whatever of the picture's data no load or draw has read yet, so that
+  // damage anywhere in it shows now; throws TError as loading does. Cheap once done.
+  virtual void Check() {}
 };
 
 class IPictureLoader {
@@ -27,6 +30,10 @@ class IPictureLoader {
   // Throws TError: "Unknown picture file extension (.%s)" for an extension it does not
   // know, a clear message for an unreadable, corrupt or absurdly large picture.
   virtual std::unique_ptr<IPicture> LoadPicture(const std::string& path) = 0;
+  // As LoadPicture, but data that is decoded when drawn (a JPEG's) is left unread: damage
+  // in it shows at the first draw that reads it, or at Check(). The saved picture at
+  // start is loaded so, because the install that follows reads it anyway.
+  virtual std::unique_ptr<IPicture> LoadPictureUnchecked(const std::string& path) { return LoadPicture(path); }
 };
 
 }  // namespace zorvel

@@ -76,14 +76,43 @@ TForm1::TForm1(TForm1Services services)
 void TForm1::FormCreate() {
   StartDirectory = services_.Files.CurrentDirectory();
   ShapeFondImage.SetBrushColor(services_.Desktop.GetDesktopColor());
-  LoadSettings();
-  WeekStartCode = zorvel::WeekStartCode(Debutsemaine.ItemIndex());
-  RunAutomaticInstallIfDue();
+  try {
+    LoadSettings();
+    WeekStartCode = zorvel::WeekStartCode(Debutsemaine.ItemIndex());
+    RunAutomaticInstallIfDue();
+  } catch (const std::exception&) {
+    ForgetSavedPictureIfDamaged();
+    throw;
+  }
+  ForgetSavedPictureIfDamaged();
 }
 
 void TForm1::RunAutomaticInstallIfDue() {
   if (!CheckBox1.Checked()) return;
-  if (IsAutoInstallDue(services_.Dates, LastInstallDate, services_.Clock.Today())) SpeedButton1Click();
+  if (!IsAutoInstallDue(services_.Dates, LastInstallDate, services_.Clock.Today())) return;
+  try {
+    SpeedButton1Click();
+  } catch (const std::exception&) {
+    // This install is the first to read the saved picture through. When that is what
+    // failed, the picture goes as an unreadable one does at load, and the install runs
+    // again without it.
+    if (!ForgetSavedPictureIfDamaged()) throw;
+    SpeedButton1Click();
+  }
+}
+
+// The saved picture was loaded with its data unread; by the end of the start it is read
+// through, or forgotten without a word.
+bool TForm1::ForgetSavedPictureIfDamaged() {
+  if (Image1.Picture() == nullptr) return false;
+  try {
+    Image1.Picture()->Check();
+    return false;
+  } catch (const std::exception&) {
+    Image1.SetPicture(nullptr);
+    OpenPictureDialog1.SetFileName("");
+    return true;
+  }
 }
 
 void TForm1::FormCanResize() {

@@ -166,6 +166,7 @@ class TForm1 {
   void ApplyNoFileDefaults();
   void AlignHeldValuesWithControls();
   void RunAutomaticInstallIfDue();
+  bool ForgetSavedPictureIfDamaged();
   const TPipette& PipetteOf(const TImage& picture) const;
 
   TForm1Services services_;

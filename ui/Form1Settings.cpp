@@ -16,7 +16,8 @@ void ApplyPicture(TForm1& form, const std::string& fileName) {
   form.OpenPictureDialog1.SetFileName(TrimControls(fileName));
   if (form.OpenPictureDialog1.FileName().empty()) return;
   try {
-    form.Image1.SetPicture(form.Services().Pictures.LoadPicture(form.OpenPictureDialog1.FileName()));
+    // Its data is read by the install at start or by the check after it.
+    form.Image1.SetPicture(form.Services().Pictures.LoadPictureUnchecked(form.OpenPictureDialog1.FileName()));
   } catch (const std::exception&) {
     // A saved picture that is gone or unreadable is forgotten without a word.
     form.OpenPictureDialog1.SetFileName("");

@@ -6,9 +6,11 @@
 namespace zorvel {
 namespace {
 
-// A settings file that is the first-run file but for the stored date and line 10.
-std::string SettingsFile(const std::string& date, const std::string& autoRun) {
-  return "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n0 \r\n0 Times New Roman\r\n0 Times New Roman\r\n"
+// A settings file that is the first-run file but for the stored date, line 10 and the
+// picture.
+std::string SettingsFile(const std::string& date, const std::string& autoRun, const std::string& picture = "") {
+  return "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n0 " + picture +
+         "\r\n0 Times New Roman\r\n0 Times New Roman\r\n"
          "0 Times New Roman\r\n13 1 13 1 14 1\r\n"
          "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 "
          "65535 12632256 12632256 16777215 16711680 12632256\r\n"
@@ -55,6 +57,50 @@ TEST(AutomaticRun, IsDecidedAtTheEndOfCreation) {
     EXPECT_EQ(life.Terminated(), !c.shown) << c.what;
     EXPECT_EQ(fx.Errors.Texts, c.errors) << c.what;
     EXPECT_EQ(form->InstallDone, c.installs == 1) << c.what;
+  }
+}
+
+// The saved picture's data is first read by the install at start, or checked after it:
+// a damaged one is forgotten quietly either way, as an unreadable one is at load.
+TEST(AutomaticRun, TheSavedPictureIsReadThroughOrForgottenByTheEndOfTheStart) {
+  struct Case {
+    const char* what;
+    const char* picture;
+    std::string autoRun;
+    bool installFails;
+    size_t installs;
+    bool kept;
+    std::vector<std::string> errors;
+  };
+  const std::string failed = "Cannot create file \"x\". Access denied.";
+  const Case cases[] = {
+      {"sound, installed with it", "C:\\лес.bmp", "1 0", false, 1, true, {}},
+      {"damaged, installed without it", "C:\\damaged.bmp", "1 0", false, 1, false, {}},
+      {"damaged, no install due", "C:\\damaged.bmp", "0 0", false, 0, false, {}},
+      {"sound, the install fails for itself", "C:\\лес.bmp", "1 0", true, 0, true, {failed}},
+      {"damaged, the install fails for itself too", "C:\\damaged.bmp", "1 0", true, 0, false, {failed}},
+      {"damaged, the settings fail after it", "C:\\damaged.bmp", "1 +", false, 0, false, {"Invalid numeric input."}},
+  };
+  for (const auto& c : cases) {
+    TFormFixture fx;
+    fx.Clock.Date = {2007, 12, 21};
+    fx.InstallFails = c.installFails;
+    fx.Files.Files[fx.SettingsPath] = SettingsFile("20.12.2007", c.autoRun, c.picture);
+    TProgramLifecycle life(fx.Host, fx.Errors);
+    auto form = fx.MakeForm(&life);
+    life.CreateMainForm(*form);
+
+    ASSERT_EQ(fx.Installs.size(), c.installs) << c.what;
+    if (c.installs == 1) {
+      EXPECT_EQ(fx.Installs[0].Picture != nullptr, c.kept) << c.what;
+    }
+    EXPECT_EQ(form->Image1.Picture() != nullptr, c.kept) << c.what;
+    EXPECT_EQ(form->OpenPictureDialog1.FileName(), c.kept ? c.picture : "") << c.what;
+    EXPECT_EQ(fx.Errors.Texts, c.errors) << c.what;
+    // Whatever the start did, the picture left is one whose data reads.
+    if (form->Image1.Picture() != nullptr) {
+      EXPECT_NO_THROW(form->Image1.Picture()->Check()) << c.what;
+    }
   }
 }
 

@@ -18,10 +18,13 @@ class TFakePicture : public IPicture {
   TFakePicture(int width, int height) : width_(width), height_(height) {}
 
   std::vector<TRect> Draws;
-  bool FailToDraw = false;  // as a platform decoder does on a damaged file
+  bool FailToDraw = false;  // as a platform decoder does on a damaged file, and its check
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  void Check() override {
+    if (FailToDraw) throw TError("The picture cannot be read");
+  }
 
   void Draw(IBitmapDevice& target, const TRect& dest) override {
     Draws.push_back(dest);

@@ -8,6 +8,7 @@
 #   fifo      a FIFO no one writes to   zero      /dev/zero behind a .bmp name
 #   wmf-pen   a 72-byte metafile drawing an ellipse with a 65 534-unit pen
 #   wmf-slow  a 140-byte metafile that libwmf plays for seconds of work and more
+#   jpeg-cut  a photo cut short: its header reads, its data ends halfway
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
@@ -24,6 +25,11 @@ case $case_name in
   zero) picture+=.bmp; ln -s /dev/zero "$picture" ;;
   wmf-pen) picture+=.wmf; cp "$regressions/wmf/refused-pen-65534.wmf" "$picture" ;;
   wmf-slow) picture+=.wmf; cp "$regressions/wmf/slow-to-play-mirrored-window.wmf" "$picture" ;;
+  jpeg-cut)
+    picture+=.jpg
+    { printf 'P6\n640 480\n255\n'; head -c $((640 * 480 * 3)) /dev/urandom; } | cjpeg -quality 90 >"$RUN/whole.jpg"
+    head -c $(($(stat -c %s "$RUN/whole.jpg") / 2)) "$RUN/whole.jpg" >"$picture"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 

@@ -170,6 +170,24 @@ TEST(QtJpegDecoderTest, BrokenFilesAreClearErrors) {
   EXPECT_EQ(LoadError(empty), "The JPEG picture \"" + empty + "\" cannot be read: Empty input file");
 }
 
+// Loaded unchecked, a JPEG cut short loads; its damage shows at the first draw that
+// reaches the cut, or at the check, which a draw of its top part does not stand for.
+TEST(QtJpegDecoderTest, AnUncheckedJpegShowsItsDamageWhenReadThrough) {
+  // Busy, so that most of the file is picture data and the cut falls low in the picture.
+  const auto jpeg = EncodeJpeg(64, 64, [](int x, int y, uint8_t* rgb) {
+    for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>((x * 37 + y * 101 + c * 53) * 7919 % 251);
+  });
+  const std::string cut = WriteFixture("cut.jpg", {jpeg.begin(), jpeg.begin() + jpeg.size() * 3 / 4});
+  const std::string premature = "The JPEG picture \"" + cut + "\" cannot be read: Premature end of JPEG file";
+  auto picture = QtPictureLoader().LoadPictureUnchecked(cut);
+  EXPECT_EQ(picture->Width(), 64);
+  QtBitmapDevice strip(64, 16);
+  EXPECT_NO_THROW(picture->Draw(strip, {0, 0, 64, 64}));
+  EXPECT_THAT([&] { picture->Check(); }, testing::ThrowsMessage<TError>(premature));
+  QtBitmapDevice small(20, 20);
+  EXPECT_THAT([&] { picture->Draw(small, {0, 0, 20, 20}); }, testing::ThrowsMessage<TError>(premature));
+}
+
 TEST(QtPictureLoaderTest, KindsItCannotReadAreNamed) {
   const std::pair<std::string, std::string> cases[] = {
       {"/nowhere/photo.png", "Unknown picture file extension (.png)"},

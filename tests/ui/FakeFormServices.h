@@ -9,6 +9,7 @@
 
 #include "settings/IoError.h"
 #include "tests/desktop/FakePicture.h"
+#include "tests/render/FakeGraphics.h"
 #include "ui/Form1.h"
 
 namespace zorvel {
@@ -48,13 +49,21 @@ struct TFakePictureDialog : IOpenPictureDialog {
   }
 };
 
-// Loads every path except those that do not end in ".bmp".
+// Loads every path except those that do not end in ".bmp". One with "damaged" in its
+// name has a good header and bad data, as a damaged JPEG: it fails when read through.
 struct TFakePictureLoader : IPictureLoader {
   std::vector<std::string> Loaded;
   std::unique_ptr<IPicture> LoadPicture(const std::string& path) override {
+    std::unique_ptr<IPicture> picture = LoadPictureUnchecked(path);
+    picture->Check();
+    return picture;
+  }
+  std::unique_ptr<IPicture> LoadPictureUnchecked(const std::string& path) override {
     Loaded.push_back(path);
     if (path.size() < 4 || path.substr(path.size() - 4) != ".bmp") throw TError("Unknown picture file extension");
-    return std::make_unique<TFakePicture>(4, 3);
+    auto picture = std::make_unique<TFakePicture>(4, 3);
+    picture->FailToDraw = path.find("damaged") != std::string::npos;
+    return picture;
   }
 };
 
@@ -181,6 +190,11 @@ struct TFormFixture {
   std::unique_ptr<TForm1> MakeForm(IWindowHost* host = nullptr) {
     TInstallRunner install = [this](const TCalendarStyle& style, int, const TDate&) {
       if (InstallFails) throw TError("Cannot create file \"x\". Access denied");
+      // The picture is drawn as the real install draws it, and fails as a damaged one does.
+      if (style.Picture != nullptr) {
+        fakes::FakeBitmapDevice canvas(8, 6);
+        style.Picture->Draw(canvas, {0, 0, 8, 6});
+      }
       Installs.push_back(style);
     };
     return std::make_unique<TForm1>(TForm1Services{ColorDialog, FontDialog, PictureDialog, Pictures, Screen, Desktop,

@@ -16,9 +16,14 @@ class TJpegPicture : public IPicture {
  public:
   TJpegPicture(std::vector<uint8_t> bytes, std::string path) : bytes_(std::move(bytes)), path_(std::move(path)) {
     size_ = ReadJpegSize(bytes_, path_);
-    // The smallest scale costs a sixty-fourth of the work and still reads every block,
-    // so corrupt data shows up now.
+  }
+
+  // The smallest scale costs a sixty-fourth of the transforms and still reads every
+  // block, so corrupt data shows up.
+  void Check() override {
+    if (checked_) return;
     DecodeJpegRows(bytes_, path_, 1, {0, 0, size_.cx, size_.cy}, [](int, const uint8_t*) {});
+    checked_ = true;
   }
 
   int Width() const override { return size_.cx; }
@@ -34,6 +39,9 @@ class TJpegPicture : public IPicture {
     TRowResampler resampler(raster, scaled, dest);
     const TRect rows{0, resampler.FirstSourceRow(), scaled.cx, resampler.EndSourceRow()};
     DecodeJpegRows(bytes_, path_, eighths, rows, [&resampler](int, const uint8_t* bgr) { resampler.PushRow(bgr); });
+    // A photo stretched over the screen is read whole at the install, which then stands
+    // for the check.
+    checked_ = checked_ || (rows.Top == 0 && rows.Bottom == scaled.cy);
   }
 
  private:
@@ -47,11 +55,13 @@ class TJpegPicture : public IPicture {
     DecodeJpegRows(bytes_, path_, 8, window, [&](int y, const uint8_t* bgr) {
       std::memcpy(raster.PixelAt(visible.Left, dest.Top + y), bgr, bytes);
     });
+    checked_ = checked_ || visible == dest;
   }
 
   std::vector<uint8_t> bytes_;
   std::string path_;
   TSize size_;
+  bool checked_ = false;
 };
 
 }  // namespace

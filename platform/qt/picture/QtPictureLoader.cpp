@@ -41,6 +41,12 @@ std::unique_ptr<IPicture> LoadWithQt(const std::vector<uint8_t>& bytes, const ch
 }  // namespace
 
 std::unique_ptr<IPicture> QtPictureLoader::LoadPicture(const std::string& path) {
+  std::unique_ptr<IPicture> picture = LoadPictureUnchecked(path);
+  picture->Check();
+  return picture;
+}
+
+std::unique_ptr<IPicture> QtPictureLoader::LoadPictureUnchecked(const std::string& path) {
   const TPictureKind kind = PictureKindOf(path);
   return DecodePicture(path, kind, ReadPictureFile(path));
 }

@@ -12,10 +12,12 @@ namespace zorvel {
 class QtPictureLoader : public IPictureLoader {
  public:
   std::unique_ptr<IPicture> LoadPicture(const std::string& path) override;
+  std::unique_ptr<IPicture> LoadPictureUnchecked(const std::string& path) override;
 };
 
 // The picture in `bytes`, read as `kind` whatever the content claims; `path` names it in
-// messages. Throws TError as LoadPicture does.
+// messages. Throws TError as LoadPicture does, except that a JPEG's data is read only
+// when it is drawn or checked.
 std::unique_ptr<IPicture> DecodePicture(const std::string& path, TPictureKind kind, std::vector<uint8_t> bytes);
 
 }  // namespace zorvel
