@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "desktop/RowPipeline.h"
 #include "desktop/RowResampler.h"
 #include "platform/qt/picture/QtJpegDecoder.h"
 #include "render/RasterClip.h"
@@ -38,7 +39,11 @@ class TJpegPicture : public IPicture {
     const TSize scaled = JpegScaledSize(size_, eighths);
     TRowResampler resampler(raster, scaled, dest);
     const TRect rows{0, resampler.FirstSourceRow(), scaled.cx, resampler.EndSourceRow()};
-    DecodeJpegRows(bytes_, path_, eighths, rows, [&resampler](int, const uint8_t* bgr) { resampler.PushRow(bgr); });
+    // Decoding and resampling take about as long as each other, so each gets a core.
+    TRowPipeline pipeline(static_cast<size_t>(scaled.cx) * 3,
+                          [&resampler](const uint8_t* bgr) { resampler.PushRow(bgr); });
+    DecodeJpegRows(bytes_, path_, eighths, rows, [&pipeline](int, const uint8_t* bgr) { pipeline.Push(bgr); });
+    pipeline.Finish();
     // A photo stretched over the screen is read whole at the install, which then stands
     // for the check.
     checked_ = checked_ || (rows.Top == 0 && rows.Bottom == scaled.cy);
