@@ -22,6 +22,8 @@ class IPicture {
   // Reads through whatever of the picture's data no load or draw has read yet, so that
   // damage anywhere in it shows now; throws TError as loading does. Cheap once done.
   virtual void Check() {}
+  // Whether the picture paints every pixel of its place: no transparent parts.
+  virtual bool Opaque() const { return false; }
 };
 
 class IPictureLoader {

@@ -158,6 +158,34 @@ TEST(ComposeBackground, StretchCoversTheWholeScreen) {
   EXPECT_EQ(PictureSourceAt(composed.Raster, 1023, 767), Shows(299, 199));
 }
 
+// The desktop colour is laid under the picture unless an opaque one stretched over the
+// whole screen hides it.
+TEST(ComposeBackground, TheColourIsLaidWhereItCanShow) {
+  struct TCase {
+    const char* What;
+    bool Opaque;
+    int Arrangement;
+    bool Filled;
+  };
+  const TCase cases[] = {
+      {"opaque, stretched", true, paStretch, false},
+      {"transparent parts, stretched", false, paStretch, true},
+      {"opaque, centred", true, paCentre, true},
+      {"opaque, tiled", true, paTile, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TFakePicture picture(300, 200);
+    picture.IsOpaque = c.Opaque;
+    Compose(&picture, c.Arrangement, pcTopLeft);
+    ASSERT_FALSE(picture.Under.empty());
+    EXPECT_EQ(picture.Under.front() == kDesktop, c.Filled);
+  }
+  TFakePicture empty(0, 200);
+  empty.IsOpaque = true;
+  EXPECT_TRUE(IsPlain(Compose(&empty, paStretch, pcTopLeft).Raster));
+}
+
 TEST(ComposeBackground, TileAndStretchIgnoreThePosition) {
   for (int arrangement : {int{paTile}, int{paStretch}}) {
     SCOPED_TRACE(arrangement);

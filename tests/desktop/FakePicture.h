@@ -19,9 +19,12 @@ class TFakePicture : public IPicture {
 
   std::vector<TRect> Draws;
   bool FailToDraw = false;  // as a platform decoder does on a damaged file, and its check
+  bool IsOpaque = false;
+  std::vector<TColor> Under;  // at each draw, the pixel of the target under the place's corner
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  bool Opaque() const override { return IsOpaque; }
   void Check() override {
     if (FailToDraw) throw TError("The picture cannot be read");
   }
@@ -30,6 +33,10 @@ class TFakePicture : public IPicture {
     Draws.push_back(dest);
     if (FailToDraw) throw TError("The picture cannot be drawn");
     const TRaster raster = target.Raster();
+    if (dest.Left >= 0 && dest.Top >= 0 && dest.Left < raster.Width && dest.Top < raster.Height) {
+      const uint8_t* corner = raster.PixelAt(dest.Left, dest.Top);
+      Under.push_back(RGBColor(corner[2], corner[1], corner[0]));
+    }
     const int destWidth = dest.Right - dest.Left;
     const int destHeight = dest.Bottom - dest.Top;
     if (destWidth <= 0 || destHeight <= 0) return;

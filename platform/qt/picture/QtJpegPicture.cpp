@@ -27,6 +27,7 @@ class TJpegPicture : public IPicture {
     checked_ = true;
   }
 
+  bool Opaque() const override { return true; }
   int Width() const override { return size_.cx; }
   int Height() const override { return size_.cy; }
 

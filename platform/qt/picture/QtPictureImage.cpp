@@ -15,6 +15,7 @@ class TImagePicture : public IPicture {
   explicit TImagePicture(QImage image) : image_(std::move(image)) {}
   int Width() const override { return image_.width(); }
   int Height() const override { return image_.height(); }
+  bool Opaque() const override { return !image_.hasAlphaChannel(); }
   void Draw(IBitmapDevice& target, const TRect& dest) override { DrawQImage(target, dest, image_); }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <wincodec.h>
 
-
 #include "desktop/PictureHeader.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/desktop/Win32DesktopErrors.h"
@@ -57,6 +56,7 @@ class TWicPicture : public IPicture {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  bool Opaque() const override { return opaque_; }
 
   void Draw(IBitmapDevice& target, const TRect& dest) override {
     const TRaster raster = target.Raster();
