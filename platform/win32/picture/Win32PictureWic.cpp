@@ -13,7 +13,7 @@
 namespace zorvel {
 namespace {
 
-void Check(HRESULT result, const std::string& what) {
+void CheckResult(HRESULT result, const std::string& what) {
   if (FAILED(result)) throw TError(what + " " + ComErrorText(result));
 }
 
@@ -44,13 +44,14 @@ class TWicPicture : public IPicture {
  public:
   TWicPicture(const std::string& path, std::vector<uint8_t> bytes) : path_(path), bytes_(std::move(bytes)) {
     const std::string damaged = "Picture \"" + path + "\" is damaged or of a kind that cannot be read.";
-    Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                           factory_.ReceiveVoid()),
-          "Cannot start the Windows Imaging Component.");
-    Check(factory_->CreateStream(stream_.Receive()), damaged);
-    Check(stream_->InitializeFromMemory(bytes_.data(), static_cast<DWORD>(bytes_.size())), damaged);
-    Check(factory_->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder_.Receive()),
-          damaged);
+    CheckResult(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                 factory_.ReceiveVoid()),
+                "Cannot start the Windows Imaging Component.");
+    CheckResult(factory_->CreateStream(stream_.Receive()), damaged);
+    CheckResult(stream_->InitializeFromMemory(bytes_.data(), static_cast<DWORD>(bytes_.size())), damaged);
+    CheckResult(
+        factory_->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder_.Receive()),
+        damaged);
     SelectLargestFrame(damaged);
   }
 
@@ -88,16 +89,16 @@ class TWicPicture : public IPicture {
   // order the codec numbers its frames; other pictures are chosen by area alone.
   void SelectLargestFrame(const std::string& damaged) {
     UINT count = 0;
-    Check(decoder_->GetFrameCount(&count), damaged);
+    CheckResult(decoder_->GetFrameCount(&count), damaged);
     if (count == 0) throw TError(damaged);
     const int icon = LargestIconImage(bytes_);
     uint64_t bestArea = 0;
     for (UINT index = 0; index < count; ++index) {
       TComPtr<IWICBitmapFrameDecode> frame;
-      Check(decoder_->GetFrame(index, frame.Receive()), damaged);
+      CheckResult(decoder_->GetFrame(index, frame.Receive()), damaged);
       UINT width = 0;
       UINT height = 0;
-      Check(frame->GetSize(&width, &height), damaged);
+      CheckResult(frame->GetSize(&width, &height), damaged);
       CheckPictureSize(path_, width, height);
       const uint64_t area = static_cast<uint64_t>(width) * height;
       if (icon >= 0 ? static_cast<int>(index) == icon : (!frame_ || area > bestArea)) {
