@@ -38,8 +38,12 @@ void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecy
   if (QAction* about = window.MenuAction("N1")) {
     QObject::connect(about, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N1Click(); }); });
   }
-  BuildMainFormView(*window.ClientArea(), form,
-                    [&](const std::function<void()>& handler) { lifecycle.RunHandler(handler); });
+  // The controls take their state from the form when they are made: a start that installs
+  // and ends by itself never shows the window, and never pays for them.
+  window.BeforeFirstShow = [&] {
+    BuildMainFormView(*window.ClientArea(), form,
+                      [&](const std::function<void()>& handler) { lifecycle.RunHandler(handler); });
+  };
 }
 
 }  // namespace

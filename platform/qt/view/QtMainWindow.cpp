@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 #include "platform/qt/graphics/QtColors.h"
 #include "platform/qt/view/QtControlLook.h"
@@ -53,6 +54,7 @@ void QtMainWindow::CentreOnScreen() {
 }
 
 void QtMainWindow::Show() {
+  if (BeforeFirstShow) std::exchange(BeforeFirstShow, nullptr)();
   CentreOnScreen();
   show();
 }

@@ -28,6 +28,8 @@ class QtMainWindow : public QMainWindow, public IWindowHost {
   std::function<void()> CloseRequested;
   // The window comes back from the task bar: its bounds are set again.
   std::function<void()> Restored;
+  // Runs once, just before the window is first shown.
+  std::function<void()> BeforeFirstShow;
 
   // Centres the window on the primary screen; called once before it is first shown.
   void CentreOnScreen();
