@@ -196,12 +196,13 @@ TEST_F(X11RootWindowTest, AFailedInstallLeavesTheScreenAsItWas) {
 // swapped channel, a shifted row or a strip written twice shows. Each row ends in junk
 // beyond its pixels that must not show either.
 struct TCanvas {
-  TCanvas(int width, int height) : Stride(RasterStride(width) + 8), Bits(static_cast<size_t>(Stride) * height, 0xEE) {
+  TCanvas(int width, int height, int shift = 0)
+      : Stride(RasterStride(width) + 8), Bits(static_cast<size_t>(Stride) * height, 0xEE) {
     Raster = TRaster{Bits.data(), width, height, Stride};
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         uint8_t* p = Raster.PixelAt(x, y);  // blue, green, red
-        p[0] = static_cast<uint8_t>(x * 7 + y);
+        p[0] = static_cast<uint8_t>(x * 7 + y + shift);
         p[1] = static_cast<uint8_t>(x + y * 3);
         p[2] = static_cast<uint8_t>((x ^ y) + 50);
       }
@@ -269,6 +270,30 @@ TEST_F(X11RootWindowTest, RootShowsTheCanvasItselfEitherWay) {
   desktop.RecordWallpaper(desktop.WriteWallpaperBmp(desktop.WallpaperPath(), canvas.Raster));
   desktop.ApplyWallpaperOf(canvas.Raster);
   EXPECT_THAT(Mismatches(x, DefaultRootWindow(x), 0, canvas.Raster), testing::IsEmpty());
+}
+
+// The root's copy of the canvas is made while the file is written: when the file
+// fails, the screen and the published pixmap stay as they were, and the next install
+// that succeeds shows its own canvas.
+TEST_F(X11RootWindowTest, ACanvasWhoseFileFailsIsNeverShown) {
+  Display* x = display_.X;
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  const TCanvas before(width, height);
+  const TCanvas failed(width, height, 101);
+  const TCanvas after(width, height, 57);
+  QtDesktopServices desktop(TDesktopSession{"", true, false});
+  desktop.RecordWallpaper(desktop.WriteWallpaperBmp(desktop.WallpaperPath(), before.Raster));
+  desktop.ApplyWallpaperOf(before.Raster);
+  const auto published = PublishedPixmap(x, "_XROOTPMAP_ID");
+
+  EXPECT_THROW(desktop.WriteWallpaperBmp("/nonexistent/folder/MonPapierPeint.bmp", failed.Raster), TError);
+  EXPECT_THAT(Mismatches(x, DefaultRootWindow(x), 0, before.Raster), testing::IsEmpty());
+  EXPECT_EQ(PublishedPixmap(x, "_XROOTPMAP_ID"), published);
+
+  desktop.RecordWallpaper(desktop.WriteWallpaperBmp(desktop.WallpaperPath(), after.Raster));
+  desktop.ApplyWallpaperOf(after.Raster);
+  EXPECT_THAT(Mismatches(x, DefaultRootWindow(x), 0, after.Raster), testing::IsEmpty());
 }
 
 // Two monitors side by side: the canvas on the primary, the other's own background on

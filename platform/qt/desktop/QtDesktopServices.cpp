@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <future>
 
 #include "desktop/BmpFile.h"
 #include "platform/qt/desktop/GSettingsBackground.h"
@@ -133,7 +134,26 @@ std::string QtDesktopServices::WriteWallpaperFile(const std::string& path, const
 }
 
 std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const TRaster& canvas) {
-  return WriteWallpaper(path, BmpFileContent(canvas));
+  if (!backend_ || backend_->NeedsFreshFileName()) return WriteWallpaper(path, BmpFileContent(canvas));
+  // A desktop that shows the canvas itself readies its copy while the file is written on
+  // another thread, each about as long as the other; nothing shows before the file is in
+  // place, and nothing at all when it fails.
+  requestedPath_ = path;
+  std::future<void> file = std::async(std::launch::async, [&] { WriteFileReplacing(path, BmpFileContent(canvas)); });
+  bool prepared = false;
+  try {
+    backend_->SetMonitors(layout_);
+    prepared = backend_->PreparePixels(canvas);
+  } catch (const std::exception&) {
+    // Left to ApplyWallpaperOf, which tries again in full and reports what fails.
+  }
+  try {
+    file.get();
+  } catch (...) {
+    if (prepared) backend_->DiscardPrepared();
+    throw;
+  }
+  return path;
 }
 
 std::string QtDesktopServices::WriteWallpaper(const std::string& path, const TFileContent& content) {

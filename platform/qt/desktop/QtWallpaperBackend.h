@@ -25,6 +25,12 @@ class IWallpaperBackend {
   // Apply, given the pixels of the recorded file: a backend that draws the picture
   // itself need not read the file back.
   virtual void ApplyPixels(const TRaster& /*pixels*/) { Apply(); }
+  // Readies the screen's own copy of the pixels without showing it, so that it can be
+  // made while the file is written; the next ApplyPixels of the same pixels shows it.
+  // False when the backend has nothing to ready.
+  virtual bool PreparePixels(const TRaster& /*pixels*/) { return false; }
+  // Drops what PreparePixels readied: the file it was to go with failed.
+  virtual void DiscardPrepared() {}
   virtual std::optional<TColor> GetColor() = 0;
   virtual void SetColor(TColor color) = 0;
 };

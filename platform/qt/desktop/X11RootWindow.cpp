@@ -9,6 +9,9 @@
 #include <X11/Xatom.h>
 // clang-format on
 
+#include <optional>
+#include <utility>
+
 #include "render/Error.h"
 
 namespace zorvel {
@@ -81,14 +84,24 @@ class TX11RootWindow : public IWallpaperBackend {
     QImage picture(QString::fromStdString(path_));
     if (picture.isNull()) throw TError("Cannot read the wallpaper file \"" + path_ + "\"");
     picture = picture.convertToFormat(QImage::Format_RGB888);
-    Show(TPixelRows{picture.constBits(), picture.width(), picture.height(), static_cast<int>(picture.bytesPerLine()),
-                    false});
+    Show(Prepare(TPixelRows{picture.constBits(), picture.width(), picture.height(),
+                            static_cast<int>(picture.bytesPerLine()), false}));
   }
 
   // The install's canvas is the file's picture: no need to read and decode it again.
   void ApplyPixels(const TRaster& canvas) override {
-    Show(TPixelRows{canvas.Bits, canvas.Width, canvas.Height, canvas.Stride, true});
+    std::optional<TPrepared> prepared = std::exchange(prepared_, std::nullopt);
+    Show(prepared && prepared->Bits == canvas.Bits ? std::move(*prepared) : Prepare(RowsOf(canvas)));
   }
+
+  bool PreparePixels(const TRaster& canvas) override {
+    prepared_.reset();
+    prepared_ = Prepare(RowsOf(canvas));
+    return true;
+  }
+
+  // Closing its connection unretained, the server frees the pixmap.
+  void DiscardPrepared() override { prepared_.reset(); }
 
   std::optional<TColor> GetColor() override {
     TDisplayPtr display = OpenRootDisplay();
@@ -105,12 +118,22 @@ class TX11RootWindow : public IWallpaperBackend {
   void SetColor(TColor color) override { color_ = color; }
 
  private:
-  void Show(const TPixelRows& pixels) {
-    // A connection of our own: closing it in RetainPermanent mode keeps the pixmap alive
-    // for the server's life, and only the pixmap was made on it.
+  // A new pixmap holding the pixels, not yet shown, on a connection of our own: closing
+  // it in RetainPermanent mode keeps the pixmap alive for the server's life, and only the
+  // pixmap is made on it.
+  struct TPrepared {
+    TDisplayPtr Display;
+    Pixmap Pixels;
+    const uint8_t* Bits;  // whose pixels they are
+  };
+
+  static TPixelRows RowsOf(const TRaster& canvas) {
+    return TPixelRows{canvas.Bits, canvas.Width, canvas.Height, canvas.Stride, true};
+  }
+
+  TPrepared Prepare(const TPixelRows& pixels) {
     TDisplayPtr display = OpenRootDisplay();
     const int screen = DefaultScreen(display.get());
-    const Window root = RootWindow(display.get(), screen);
     CheckTrueColor(display.get(), screen);
     // The root window spans every monitor: the file is the primary's canvas, the others
     // show their own backgrounds rather than a tiled copy of it.
@@ -124,22 +147,30 @@ class TX11RootWindow : public IWallpaperBackend {
       shown = TPixelRows{spanned.constBits(), spanned.width(), spanned.height(),
                          static_cast<int>(spanned.bytesPerLine()), false};
     }
-    XGrabServer(display.get());
-    FreePreviousPixmap(display.get(), root);
     const Pixmap pixmap = PixmapOfPixels(display.get(), screen, shown, mayShareMemory_);
-    XSetWindowBackgroundPixmap(display.get(), root, pixmap);
-    XClearWindow(display.get(), root);
-    Publish(display.get(), root, pixmap);
-    if (color_) RememberColor(display.get(), root, *color_);
-    XUngrabServer(display.get());
-    XSetCloseDownMode(display.get(), RetainPermanent);
-    XSync(display.get(), False);
+    return TPrepared{std::move(display), pixmap, pixels.Bits};
+  }
+
+  // Other clients see the old pixmap go and the new one come in one step.
+  void Show(TPrepared prepared) {
+    Display* display = prepared.Display.get();
+    const Window root = RootWindow(display, DefaultScreen(display));
+    XGrabServer(display);
+    FreePreviousPixmap(display, root);
+    XSetWindowBackgroundPixmap(display, root, prepared.Pixels);
+    XClearWindow(display, root);
+    Publish(display, root, prepared.Pixels);
+    if (color_) RememberColor(display, root, *color_);
+    XUngrabServer(display);
+    XSetCloseDownMode(display, RetainPermanent);
+    XSync(display, False);
   }
 
   bool mayShareMemory_;
   std::string path_;
   std::optional<TColor> color_;
   TMonitorLayout layout_;
+  std::optional<TPrepared> prepared_;
 };
 
 }  // namespace
