@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "desktop/PictureHeader.h"
+#include "platform/qt/system/HugePageBuffer.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -44,7 +45,12 @@ std::vector<uint8_t> ReadPictureFile(const std::string& path) {
   const uint64_t size = static_cast<uint64_t>(status.st_size);
   if (size > kMaxPictureFileBytes) throw TError("Picture \"" + path + "\" is too large a file");
   // Never more than the size it had when opened, even if it grows meanwhile.
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  // A photo is megabytes: reserved first, its pages can be offered as huge before the
+  // vector's zeroing touches them.
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(size));
+  AdviseHugePages(bytes.data(), bytes.capacity());
+  bytes.resize(static_cast<size_t>(size));
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t got = read(file.Get(), bytes.data() + done, bytes.size() - done);

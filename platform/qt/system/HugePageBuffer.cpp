@@ -10,6 +10,8 @@ namespace {
 // The kernel backs only whole, aligned 2 MiB ranges with a huge page.
 constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
 
+uintptr_t AlignUp(uintptr_t address) { return (address + kHugePage - 1) & ~(kHugePage - 1); }
+
 }  // namespace
 
 THugePageBuffer::THugePageBuffer(size_t size) : size_(size) {
@@ -21,10 +23,15 @@ THugePageBuffer::THugePageBuffer(size_t size) : size_(size) {
     mapping_ = nullptr;
     throw std::bad_alloc();
   }
-  const uintptr_t aligned = (reinterpret_cast<uintptr_t>(mapping_) + kHugePage - 1) & ~(kHugePage - 1);
-  data_ = reinterpret_cast<uint8_t*>(aligned);
+  data_ = reinterpret_cast<uint8_t*>(AlignUp(reinterpret_cast<uintptr_t>(mapping_)));
+  AdviseHugePages(data_, size);
+}
+
+void AdviseHugePages(void* data, size_t size) {
+  const uintptr_t begin = AlignUp(reinterpret_cast<uintptr_t>(data));
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHugePage - 1);
   // Only advice: where the kernel has no huge pages to give, the memory works as ever.
-  madvise(data_, size, MADV_HUGEPAGE);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 THugePageBuffer::~THugePageBuffer() {

@@ -25,4 +25,8 @@ class THugePageBuffer {
   size_t size_ = 0;
 };
 
+// Offers huge pages for the whole 2 MiB ranges within memory already reserved but not yet
+// touched (a large vector's fresh capacity), so that filling it faults far less.
+void AdviseHugePages(void* data, size_t size);
+
 }  // namespace zorvel
