@@ -78,10 +78,16 @@ TRowResampler::TRowResampler(const TRaster& raster, TSize source, const TRect& d
   firstSourceRow_ = rows_.First.front();
   endSourceRow_ = rows_.Last(rows_.First.size() - 1) + 1;
   nextSourceRow_ = firstSourceRow_;
-  const size_t values = static_cast<size_t>(width_) * 3;
-  lines_[0].assign(values, 0);
-  lines_[1].assign(values, 0);
-  scratch_.assign(values, 0);
+  sourceBegin_ = static_cast<size_t>(columns_.First.front()) * 3;
+  sourceEnd_ = static_cast<size_t>(columns_.Last(columns_.First.size() - 1) + 1) * 3;
+  const size_t output = static_cast<size_t>(width_) * 3;
+  // Shrinking sums whole source rows first: fewer output rows than source rows then
+  // pass through the columns' taps.
+  const size_t line = rowsShrink_ ? static_cast<size_t>(source.cx) * 3 : output;
+  lines_[0].assign(line, 0);
+  lines_[1].assign(line, 0);
+  scratch_.assign(line, 0);
+  scaled_.assign(output, 0);
 }
 
 void TRowResampler::PushRow(const uint8_t* bgr) {
@@ -97,11 +103,12 @@ void TRowResampler::PushRow(const uint8_t* bgr) {
 namespace {
 
 // The same number of taps for every pixel: a loop of fixed length the compiler unrolls.
-template <int kTaps>
-void ResampleColumnsBy(const uint8_t* bgr, const int32_t* first, const int32_t* weight, int width, int32_t* out) {
-  constexpr int32_t half = 1 << (kColumnShift - 1);
+// Samples are a source row's bytes or sums of them; the result keeps `kShift` bits less.
+template <int kTaps, int kShift, typename TSample>
+void ResampleColumnsBy(const TSample* bgr, const int32_t* first, const int32_t* weight, int width, int32_t* out) {
+  constexpr int32_t half = kShift > 0 ? 1 << (kShift - 1) : 0;
   for (int x = 0; x < width; ++x, out += 3, weight += kTaps) {
-    const uint8_t* pixel = bgr + static_cast<ptrdiff_t>(first[x]) * 3;
+    const TSample* pixel = bgr + static_cast<ptrdiff_t>(first[x]) * 3;
     int32_t blue = half;
     int32_t green = half;
     int32_t red = half;
@@ -110,9 +117,9 @@ void ResampleColumnsBy(const uint8_t* bgr, const int32_t* first, const int32_t* 
       green += weight[k] * pixel[3 * k + 1];
       red += weight[k] * pixel[3 * k + 2];
     }
-    out[0] = blue >> kColumnShift;
-    out[1] = green >> kColumnShift;
-    out[2] = red >> kColumnShift;
+    out[0] = blue >> kShift;
+    out[1] = green >> kShift;
+    out[2] = red >> kShift;
   }
 }
 
@@ -137,24 +144,25 @@ void TRowResampler::TTaps::Equalize(int32_t source) {
   *this = std::move(equal);
 }
 
-void TRowResampler::ResampleColumns(const uint8_t* bgr, int32_t* out) const {
+template <typename TSample, int kShift>
+void TRowResampler::ResampleColumns(const TSample* bgr, int32_t* out) const {
   const int32_t* first = columns_.First.data();
   const int32_t* weight = columns_.Weights.data();
   switch (columns_.Count(0)) {
     case 1:
-      return ResampleColumnsBy<1>(bgr, first, weight, width_, out);
+      return ResampleColumnsBy<1, kShift>(bgr, first, weight, width_, out);
     case 2:
-      return ResampleColumnsBy<2>(bgr, first, weight, width_, out);
+      return ResampleColumnsBy<2, kShift>(bgr, first, weight, width_, out);
     case 3:
-      return ResampleColumnsBy<3>(bgr, first, weight, width_, out);
+      return ResampleColumnsBy<3, kShift>(bgr, first, weight, width_, out);
     case 4:
-      return ResampleColumnsBy<4>(bgr, first, weight, width_, out);
+      return ResampleColumnsBy<4, kShift>(bgr, first, weight, width_, out);
     default:
       break;
   }
-  constexpr int32_t half = 1 << (kColumnShift - 1);
+  constexpr int32_t half = kShift > 0 ? 1 << (kShift - 1) : 0;
   for (int x = 0; x < width_; ++x, out += 3) {
-    const uint8_t* pixel = bgr + static_cast<ptrdiff_t>(first[x]) * 3;
+    const TSample* pixel = bgr + static_cast<ptrdiff_t>(first[x]) * 3;
     const int32_t* weights = columns_.WeightsOf(x);
     int32_t blue = half;
     int32_t green = half;
@@ -164,24 +172,31 @@ void TRowResampler::ResampleColumns(const uint8_t* bgr, int32_t* out) const {
       green += weights[k] * pixel[1];
       red += weights[k] * pixel[2];
     }
-    out[0] = blue >> kColumnShift;
-    out[1] = green >> kColumnShift;
-    out[2] = red >> kColumnShift;
+    out[0] = blue >> kShift;
+    out[1] = green >> kShift;
+    out[2] = red >> kShift;
   }
 }
 
 // Shrinking, a source row lies within at most two output rows (each output row spans a
-// source row or more), so two running sums serve, by the output row's parity.
+// source row or more), so two running sums serve, by the output row's parity. They run
+// at the source's width, in plain whole-row loops; only a finished output row goes
+// through the columns' taps.
 void TRowResampler::AccumulateRow(const uint8_t* bgr, int row) {
-  ResampleColumns(bgr, scratch_.data());
   const int outputs = static_cast<int>(rows_.First.size());
   for (int output = nextOutput_; output < outputs && rows_.First[output] <= row; ++output) {
-    const int32_t weight = rows_.WeightsOf(output)[row - rows_.First[output]];
-    std::vector<int32_t>& sums = lines_[output & 1];
-    for (size_t k = 0; k < sums.size(); ++k) sums[k] += weight * scratch_[k];
+    // A weight is at most kOne: as 16 bits, byte times weight is one widening multiply.
+    const auto weight = static_cast<int16_t>(rows_.WeightsOf(output)[row - rows_.First[output]]);
+    int32_t* sums = lines_[output & 1].data();
+    for (size_t k = sourceBegin_; k < sourceEnd_; ++k) sums[k] += weight * static_cast<int16_t>(bgr[k]);
     if (rows_.Last(output) != row) continue;
-    WriteRow(output, sums.data());
-    std::fill(sums.begin(), sums.end(), 0);
+    // Down to 8 bits of fraction, so that the columns' weights keep within 32 bits.
+    for (size_t k = sourceBegin_; k < sourceEnd_; ++k) {
+      scratch_[k] = (sums[k] + (1 << (kColumnShift - 1))) >> kColumnShift;
+      sums[k] = 0;
+    }
+    ResampleColumns<int32_t, 0>(scratch_.data(), scaled_.data());
+    WriteRow(output, scaled_.data());
     nextOutput_ = output + 1;
   }
 }
@@ -192,24 +207,26 @@ void TRowResampler::InterpolateRows(const uint8_t* bgr, int row) {
   std::swap(lines_[0], lines_[1]);
   const std::vector<int32_t>& upper = lines_[0];
   const std::vector<int32_t>& lower = lines_[1];
-  ResampleColumns(bgr, lines_[1].data());
+  ResampleColumns<uint8_t, kColumnShift>(bgr, lines_[1].data());
   const int outputs = static_cast<int>(rows_.First.size());
   for (; nextOutput_ < outputs && rows_.Last(nextOutput_) == row; ++nextOutput_) {
     const int32_t* weight = rows_.WeightsOf(nextOutput_);
     if (rows_.Count(nextOutput_) == 1) {
-      for (size_t k = 0; k < lower.size(); ++k) scratch_[k] = lower[k] * kOne;
+      for (size_t k = 0; k < lower.size(); ++k) scaled_[k] = lower[k] * kOne;
     } else {
-      for (size_t k = 0; k < lower.size(); ++k) scratch_[k] = upper[k] * weight[0] + lower[k] * weight[1];
+      for (size_t k = 0; k < lower.size(); ++k) scaled_[k] = upper[k] * weight[0] + lower[k] * weight[1];
     }
-    WriteRow(nextOutput_, scratch_.data());
+    WriteRow(nextOutput_, scaled_.data());
   }
 }
 
 void TRowResampler::WriteRow(int output, const int32_t* sums) {
   uint8_t* pixel = raster_.PixelAt(left_, top_ + output);
   constexpr int32_t half = 1 << (kRowShift - 1);
-  for (size_t k = 0; k < static_cast<size_t>(width_) * 3; ++k)
-    pixel[k] = static_cast<uint8_t>(std::min((sums[k] + half) >> kRowShift, 255));
+  // Counted in a local: the bytes written could alias a member, which would then be read
+  // again for every byte and keep the loop from being vectorised.
+  const size_t count = static_cast<size_t>(width_) * 3;
+  for (size_t k = 0; k < count; ++k) pixel[k] = static_cast<uint8_t>(std::min((sums[k] + half) >> kRowShift, 255));
 }
 
 }  // namespace zorvel

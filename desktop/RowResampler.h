@@ -41,7 +41,8 @@ class TRowResampler {
   };
 
   static TTaps MakeTaps(int64_t source, int64_t dest, int64_t from, int64_t to);
-  void ResampleColumns(const uint8_t* bgr, int32_t* out) const;
+  template <typename TSample, int kShift>
+  void ResampleColumns(const TSample* bgr, int32_t* out) const;
   void AccumulateRow(const uint8_t* bgr, int row);
   void InterpolateRows(const uint8_t* bgr, int row);
   void WriteRow(int output, const int32_t* sums);
@@ -57,10 +58,15 @@ class TRowResampler {
   int endSourceRow_ = 0;
   int nextSourceRow_ = 0;
   int nextOutput_ = 0;
-  // Shrinking: the sums of the (at most two) output rows a source row adds to.
-  // Enlarging: the previous and the current source row, scaled to the output's width.
+  // The source columns the visible part reads, as offsets into a row's values.
+  size_t sourceBegin_ = 0;
+  size_t sourceEnd_ = 0;
+  // Shrinking: the sums of the (at most two) output rows a source row adds to, still at
+  // the source's width. Enlarging: the previous and the current source row, scaled to
+  // the output's width.
   std::vector<int32_t> lines_[2];
   std::vector<int32_t> scratch_;
+  std::vector<int32_t> scaled_;
 };
 
 }  // namespace zorvel
