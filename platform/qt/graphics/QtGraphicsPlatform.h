@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/qt/graphics/QtFontDatabaseWarmUp.h"
 #include "render/BitmapDevice.h"
 
 namespace zorvel {
@@ -9,6 +10,10 @@ class QtGraphicsPlatform : public IGraphicsPlatform {
   std::unique_ptr<IBitmapDevice> CreateBitmap(int width, int height) override;
   TSize DisplayTextExtent(const TFont& font, const std::string& text) override;
   TColor ResolveColor(TColor color) override;
+
+ private:
+  // The fonts are loaded while the platform's first user does other work.
+  TFontDatabaseWarmUp fonts_;
 };
 
 }  // namespace zorvel
