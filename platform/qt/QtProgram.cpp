@@ -23,8 +23,8 @@
 #include "platform/qt/view/QtMessageBox.h"
 #include "platform/qt/view/QtOpenPictureDialog.h"
 #include "platform/qt/view/QtScreenAccess.h"
-#include "ui/ControlPictures.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/ControlPictures.h"
 #include "ui/Form1.h"
 
 namespace zorvel {
@@ -32,17 +32,19 @@ namespace {
 
 // The window's events reach the form as handlers the message loop runs: an error is
 // reported and the loop goes on.
-void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecycle) {
+void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecycle, QtAboutWindow& about) {
   window.CloseRequested = [&] { lifecycle.RunHandler([&] { form.Close(); }); };
   window.Restored = [&] { lifecycle.RunHandler([&] { form.FormCanResize(); }); };
   if (QAction* about = window.MenuAction("N1")) {
     QObject::connect(about, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N1Click(); }); });
   }
   // The controls take their state from the form when they are made: a start that installs
-  // and ends by itself never shows the window, and never pays for them.
+  // and ends by itself never shows the window, and never pays for them, nor for the
+  // about window, which only the main window's menu opens.
   window.BeforeFirstShow = [&] {
     BuildMainFormView(*window.ClientArea(), form,
                       [&](const std::function<void()>& handler) { lifecycle.RunHandler(handler); });
+    about.Create();
   };
 }
 
@@ -84,10 +86,9 @@ int RunProgram(int argc, char** argv) {
   QtClock clock;
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
                              errors, lifecycle, about, BindInstallCommand(install)});
-  ConnectWindow(window, form, lifecycle);
+  ConnectWindow(window, form, lifecycle, about);
 
   lifecycle.CreateMainForm(form);
-  about.Create();
   lifecycle.ShowMainForm(form);
   if (lifecycle.Terminated()) return 0;
   return application.exec();
