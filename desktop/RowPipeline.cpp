@@ -24,15 +24,23 @@ TRowPipeline::TRowPipeline(size_t rowBytes, TConsumer consume)
 
 TRowPipeline::~TRowPipeline() { Stop(true); }
 
-void TRowPipeline::Push(const uint8_t* row) {
+uint8_t* TRowPipeline::NextRow() {
   if (filling_ == nullptr) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !free_.empty(); });
     filling_ = free_.front();
     free_.pop_front();
   }
-  std::memcpy(filling_->Bytes.data() + filling_->Rows * rowBytes_, row, rowBytes_);
+  return filling_->Bytes.data() + filling_->Rows * rowBytes_;
+}
+
+void TRowPipeline::CommitRow() {
   if (++filling_->Rows == kBatchRows) Submit();
+}
+
+void TRowPipeline::Push(const uint8_t* row) {
+  std::memcpy(NextRow(), row, rowBytes_);
+  CommitRow();
 }
 
 void TRowPipeline::Finish() {

@@ -24,7 +24,11 @@ class TRowPipeline {
   TRowPipeline(const TRowPipeline&) = delete;
   TRowPipeline& operator=(const TRowPipeline&) = delete;
 
-  // Copies the row; waits while every batch is in flight.
+  // Where the next row is to be written, in the batch being filled: the same place until
+  // CommitRow hands the row over. Waits while every batch is in flight.
+  uint8_t* NextRow();
+  void CommitRow();
+  // The row copied to NextRow and committed.
   void Push(const uint8_t* row);
   // Waits until every row pushed is consumed, and throws what `consume` threw.
   void Finish();

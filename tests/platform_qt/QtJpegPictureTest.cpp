@@ -63,6 +63,33 @@ std::vector<uint8_t> DecodeWhole(const std::vector<uint8_t>& jpeg, TSize size) {
   return pixels;
 }
 
+// Rows given a place land there whole, decoded straight into it or copied when columns
+// are cut off, and the sink is handed the place.
+TEST(JpegDecoder, PlacedRowsHoldWhatTheDecoderGives) {
+  const TSize size{203, 157};
+  const auto jpeg = RgbJpeg(size.cx, size.cy, Busy);
+  const std::vector<uint8_t> whole = DecodeWhole(jpeg, size);
+  for (const TRect& window : {TRect{0, 30, 203, 90}, TRect{41, 30, 120, 90}}) {
+    SCOPED_TRACE(window.Left);
+    const size_t rowBytes = static_cast<size_t>(window.Right - window.Left) * 3;
+    std::vector<uint8_t> placed(rowBytes * size.cy, 0xEE);
+    int wrongPlaces = 0;
+    DecodeJpegRows(
+        jpeg, "busy.jpg", 8, window,
+        [&](int y, const uint8_t* bgr) { wrongPlaces += bgr != placed.data() + rowBytes * y; },
+        [&](int y) { return placed.data() + rowBytes * y; });
+    EXPECT_EQ(wrongPlaces, 0);
+    int wrong = 0;
+    for (int y = 0; y < size.cy; ++y)
+      for (size_t k = 0; k < rowBytes; ++k) {
+        const bool inside = y >= window.Top && y < window.Bottom;
+        const int expected = inside ? whole[(static_cast<size_t>(y) * size.cx + window.Left) * 3 + k] : 0xEE;
+        if (placed[rowBytes * y + k] != expected) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(JpegPicture, AtNaturalSizeShowsExactlyTheDecodedPixels) {
   struct TCase {
     const char* Name;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
@@ -114,14 +115,15 @@ class TJpegDecompressor {
     return true;
   }
 
-  // Rows from `top` to `bottom` are read into `row`, each handed to done(y) at once.
-  template <typename Done>
-  bool ReadRows(int top, int bottom, JSAMPROW row, Done done) {
+  // Rows from `top` to `bottom` are read, each into rowFor(y) and handed to done(y) at once.
+  template <typename RowFor, typename Done>
+  bool ReadRows(int top, int bottom, RowFor rowFor, Done done) {
     if (setjmp(error_.Jump)) return false;
     // Skipped rows still pass through the entropy decoder, so damage in them is found.
     if (top > 0) jpeg_skip_scanlines(&info_, static_cast<JDIMENSION>(top));
     while (static_cast<int>(info_.output_scanline) < bottom) {
       const int y = static_cast<int>(info_.output_scanline);
+      JSAMPROW row = rowFor(y);
       jpeg_read_scanlines(&info_, &row, 1);
       done(y);
     }
@@ -183,7 +185,7 @@ int JpegScaleEighths(TSize natural, TSize atLeast) {
 }
 
 TSize DecodeJpegRows(const std::vector<uint8_t>& bytes, const std::string& path, int eighths, const TRect& window,
-                     const TJpegRowSink& sink) {
+                     const TJpegRowSink& sink, const TJpegRowPlace& place) {
   ReadJpegSize(bytes, path);
   TJpegDecompressor jpeg(bytes);
   if (!jpeg.ReadHeader() || !jpeg.Start(eighths)) ThrowBadJpeg(path, jpeg.Message());
@@ -197,19 +199,34 @@ TSize DecodeJpegRows(const std::vector<uint8_t>& bytes, const std::string& path,
   int width = right - left;
   if (!jpeg.Crop(left, width)) ThrowBadJpeg(path, jpeg.Message());
   const size_t skip = static_cast<size_t>(wanted - left) * 3;
+  const size_t bytesWanted = static_cast<size_t>(right - wanted) * 3;
+  // A row is handed on from the decoder's own row, or, where the caller places them,
+  // from its place: written there straight when nothing is cut off or converted.
+  auto handOn = [&](int y, const uint8_t* decoded) {
+    if (!place) return sink(y, decoded);
+    uint8_t* placed = place(y);
+    if (placed != decoded) std::memcpy(placed, decoded, bytesWanted);
+    sink(y, placed);
+  };
   bool read = false;
   if (jpeg.OutputIsCmyk()) {
     // Print work's CMYK comes a row at a time and is converted into a second row.
     std::vector<uint8_t> cmyk(static_cast<size_t>(width) * 4);
     std::vector<uint8_t> bgr(static_cast<size_t>(width) * 3);
     const bool inverted = jpeg.IsAdobeInverted();
-    read = jpeg.ReadRows(top, bottom, cmyk.data(), [&](int y) {
-      CmykToBgr(cmyk.data(), inverted, bgr.data(), width);
-      sink(y, bgr.data() + skip);
-    });
+    read = jpeg.ReadRows(
+        top, bottom, [&](int) { return cmyk.data(); },
+        [&](int y) {
+          CmykToBgr(cmyk.data(), inverted, bgr.data(), width);
+          handOn(y, bgr.data() + skip);
+        });
+  } else if (place && skip == 0 && bytesWanted == static_cast<size_t>(width) * 3) {
+    read = jpeg.ReadRows(
+        top, bottom, [&](int y) { return place(y); }, [&](int y) { sink(y, place(y)); });
   } else {
     std::vector<uint8_t> bgr(static_cast<size_t>(width) * 3);
-    read = jpeg.ReadRows(top, bottom, bgr.data(), [&](int y) { sink(y, bgr.data() + skip); });
+    read = jpeg.ReadRows(
+        top, bottom, [&](int) { return bgr.data(); }, [&](int y) { handOn(y, bgr.data() + skip); });
   }
   if (!read) ThrowBadJpeg(path, jpeg.Message());
   return size;

@@ -23,11 +23,17 @@ TSize JpegScaledSize(TSize natural, int eighths);
 // left column on, blue, green, red (the raster's order, so rows go to it as they are).
 using TJpegRowSink = std::function<void(int row, const uint8_t* bgr)>;
 
+// Where the caller wants row `row` (the window's width of it); asked once or more per
+// row, it gives the same place each time until the sink has had the row.
+using TJpegRowPlace = std::function<uint8_t*(int row)>;
+
 // Decodes the part `window` of the picture scaled to eighths / 8 (cut to the picture)
 // row by row into `sink`, through one row buffer: rows above the window are skipped,
-// columns outside it mostly not decoded, and decoding stops after its last row. Returns
-// the scaled size. A corrupt or truncated file throws TError.
+// columns outside it mostly not decoded, and decoding stops after its last row. Given a
+// place, every row is put there before the sink has it, decoded straight into it when
+// it needs no cutting or converting. Returns the scaled size. A corrupt or truncated
+// file throws TError.
 TSize DecodeJpegRows(const std::vector<uint8_t>& bytes, const std::string& path, int eighths, const TRect& window,
-                     const TJpegRowSink& sink);
+                     const TJpegRowSink& sink, const TJpegRowPlace& place = nullptr);
 
 }  // namespace zorvel

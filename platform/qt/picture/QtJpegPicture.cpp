@@ -40,10 +40,13 @@ class TJpegPicture : public IPicture {
     const TSize scaled = JpegScaledSize(size_, eighths);
     TRowResampler resampler(raster, scaled, dest);
     const TRect rows{0, resampler.FirstSourceRow(), scaled.cx, resampler.EndSourceRow()};
-    // Decoding and resampling take about as long as each other, so each gets a core.
+    // The decoder, the costlier, keeps this core; the resampler takes the other. Rows are
+    // decoded straight into the batches handed across.
     TRowPipeline pipeline(static_cast<size_t>(scaled.cx) * 3,
                           [&resampler](const uint8_t* bgr) { resampler.PushRow(bgr); });
-    DecodeJpegRows(bytes_, path_, eighths, rows, [&pipeline](int, const uint8_t* bgr) { pipeline.Push(bgr); });
+    DecodeJpegRows(
+        bytes_, path_, eighths, rows, [&pipeline](int, const uint8_t*) { pipeline.CommitRow(); },
+        [&pipeline](int) { return pipeline.NextRow(); });
     pipeline.Finish();
     // A photo stretched over the screen is read whole at the install, which then stands
     // for the check.
