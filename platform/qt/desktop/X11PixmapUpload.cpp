@@ -4,6 +4,7 @@
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -62,6 +63,27 @@ unsigned long ChannelBits(int value, unsigned long mask) {
 }
 
 // Fills the image's first `count` rows from the pixels' rows from `first` on.
+uint32_t Load32(const uint8_t* at) {
+  uint32_t value = 0;
+  std::memcpy(&value, at, 4);
+  return value;
+}
+
+// Three bytes a pixel to four, the fourth zero, in the same order: four pixels from
+// three little-endian words at a time, where a byte at a time costs several times more.
+void WidenRow(uint8_t* to, const uint8_t* from, int width) {
+  int x = 0;
+  for (; x + 4 <= width; x += 4, from += 12, to += 16) {
+    const uint32_t a = Load32(from), b = Load32(from + 4), c = Load32(from + 8);
+    const uint32_t out[4] = {a & 0xFFFFFF, a >> 24 | (b & 0xFFFF) << 8, b >> 16 | (c & 0xFF) << 16, c >> 8};
+    std::memcpy(to, out, 16);
+  }
+  for (; x < width; ++x, from += 3, to += 4) {
+    const uint8_t pixel[4] = {from[0], from[1], from[2], 0};
+    std::memcpy(to, pixel, 4);
+  }
+}
+
 class TStripFiller {
  public:
   TStripFiller(const XImage& image, const Visual& visual, const TPixelRows& pixels)
@@ -83,6 +105,9 @@ class TStripFiller {
  private:
   void FillRowFast(uint8_t* to, const uint8_t* from) const {
     const TByteLayout& l = *layout_;
+    // The usual server, 32 bits a pixel in the canvas's own channel order.
+    if (std::endian::native == std::endian::little && l.Size == 4 && l.Blue == blue_ && l.Green == 1 && l.Red == red_)
+      return WidenRow(to, from, pixels_.Width);
     // The byte no channel uses is cleared, so the strip holds nothing from before.
     if (l.Size == 4) std::memset(to, 0, static_cast<size_t>(pixels_.Width) * 4);
     for (int x = 0; x < pixels_.Width; ++x, to += l.Size, from += 3) {
