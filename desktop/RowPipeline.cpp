@@ -8,7 +8,7 @@ namespace {
 
 // Batches big enough that handing one over costs little against its rows, few enough
 // that the rows in flight stay within the caches of a core.
-constexpr size_t kBatchRows = 16;
+constexpr size_t kBatchRows = 32;
 constexpr size_t kBatches = 4;
 
 }  // namespace

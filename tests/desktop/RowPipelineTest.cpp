@@ -17,7 +17,7 @@ std::vector<uint8_t> RowOf(int index) {
 
 // Around one batch and several, and a last batch part-filled.
 TEST(RowPipeline, EveryRowArrivesOnceInOrderAndWhole) {
-  for (int count : {0, 1, 15, 16, 17, 64, 1001}) {
+  for (int count : {0, 1, 31, 32, 33, 100, 1001}) {
     SCOPED_TRACE(count);
     std::vector<std::vector<uint8_t>> seen;
     TRowPipeline pipeline(5, [&seen](const uint8_t* row) { seen.emplace_back(row, row + 5); });
