@@ -149,6 +149,35 @@ TEST_F(PictureTest, JpegNaturalAndLargeOneStretchedSmall) {
   EXPECT_TRUE(Near(250, 100, kBlue, 12));
 }
 
+// The background is not filled under an opaque picture stretched over the screen, so
+// such a picture must paint every pixel of its place, at any scale.
+TEST_F(PictureTest, OpaquePicturesStretchedPaintEveryPixel) {
+  const TPixelFunction halves = [](int x, int) { return x < 20 ? kRed : kBlue; };
+  struct TCase {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    bool Opaque;
+  };
+  const TCase cases[] = {
+      {"halves.jpg", MakeJpeg(40, 30, halves), true},
+      {"halves.bmp", MakeBmp(40, 30, halves), true},
+      {"two.ico", MakeTwoImageIcon(), false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto picture = Load(c.Name, c.Bytes);
+    EXPECT_EQ(picture->Opaque(), c.Opaque);
+    if (!c.Opaque) continue;
+    for (const TSize size : {TSize{37, 23}, TSize{131, 97}}) {
+      picture->Draw(Canvas(size.cx, size.cy), TRect{0, 0, size.cx, size.cy});
+      int ground = 0;
+      for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) ground += At(x, y) == kGround;
+      EXPECT_EQ(ground, 0) << size.cx;
+    }
+  }
+}
+
 TEST_F(PictureTest, IconUsesItsLargestImageAndLeavesTransparentPartsAlone) {
   auto icon = Load("two.ico", MakeTwoImageIcon());
   ASSERT_EQ(icon->Width(), 8);
