@@ -7,7 +7,7 @@ namespace zorvel {
 namespace {
 
 // Batches big enough that handing one over costs little against its rows, few enough
-// that the rows in flight stay within the caches of a core.
+// that the rows in flight stay within the processor's shared cache.
 constexpr size_t kBatchRows = 32;
 constexpr size_t kBatches = 4;
 
