@@ -137,9 +137,10 @@ std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const 
   if (!backend_ || backend_->NeedsFreshFileName()) return WriteWallpaper(path, BmpFileContent(canvas));
   // A desktop that shows the canvas itself readies its copy while the file is written on
   // another thread, each about as long as the other; nothing shows before the file is in
-  // place, and nothing at all when it fails.
-  requestedPath_ = path;
-  std::future<void> file = std::async(std::launch::async, [&] { WriteFileReplacing(path, BmpFileContent(canvas)); });
+  // place, and nothing at all when it fails. Of this object the writing thread changes
+  // only requestedPath_, which nothing reads before the file is written.
+  std::future<std::string> file =
+      std::async(std::launch::async, [&] { return WriteWallpaper(path, BmpFileContent(canvas)); });
   bool prepared = false;
   try {
     backend_->SetMonitors(layout_);
@@ -148,12 +149,11 @@ std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const 
     // Left to ApplyWallpaperOf, which tries again in full and reports what fails.
   }
   try {
-    file.get();
+    return file.get();
   } catch (...) {
     if (prepared) backend_->DiscardPrepared();
     throw;
   }
-  return path;
 }
 
 std::string QtDesktopServices::WriteWallpaper(const std::string& path, const TFileContent& content) {
