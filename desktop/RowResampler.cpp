@@ -86,7 +86,7 @@ TRowResampler::TRowResampler(const TRaster& raster, TSize source, const TRect& d
   const size_t line = rowsShrink_ ? static_cast<size_t>(source.cx) * 3 : output;
   lines_[0].assign(line, 0);
   lines_[1].assign(line, 0);
-  scratch_.assign(line, 0);
+  if (rowsShrink_) scratch_.assign(line, 0);
   scaled_.assign(output, 0);
 }
 

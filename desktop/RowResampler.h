@@ -65,8 +65,8 @@ class TRowResampler {
   // the source's width. Enlarging: the previous and the current source row, scaled to
   // the output's width.
   std::vector<int32_t> lines_[2];
-  std::vector<int32_t> scratch_;
-  std::vector<int32_t> scaled_;
+  std::vector<int32_t> scratch_;  // shrinking: a finished row's sums, cut to 8 bits of fraction
+  std::vector<int32_t> scaled_;   // the output row before it is rounded into the raster
 };
 
 }  // namespace zorvel

@@ -62,7 +62,6 @@ unsigned long ChannelBits(int value, unsigned long mask) {
   return (scaled << shift) & mask;
 }
 
-// Fills the image's first `count` rows from the pixels' rows from `first` on.
 uint32_t Load32(const uint8_t* at) {
   uint32_t value = 0;
   std::memcpy(&value, at, 4);
@@ -92,6 +91,7 @@ class TStripFiller {
     blue_ = 2 - red_;
   }
 
+  // Fills the image's first `count` rows from the pixels' rows from `first` on.
   void Fill(XImage& image, int first, int count) const {
     for (int i = 0; i < count; ++i) {
       const uint8_t* from = pixels_.Bits + static_cast<ptrdiff_t>(first + i) * pixels_.Stride;

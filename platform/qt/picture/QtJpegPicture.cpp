@@ -40,6 +40,7 @@ class TJpegPicture : public IPicture {
     const TSize scaled = JpegScaledSize(size_, eighths);
     TRowResampler resampler(raster, scaled, dest);
     const TRect rows{0, resampler.FirstSourceRow(), scaled.cx, resampler.EndSourceRow()};
+    if (rows.Top >= rows.Bottom) return;  // nothing of it on the canvas
     // The decoder, the costlier, keeps this core; the resampler takes the other. Rows are
     // decoded straight into the batches handed across.
     TRowPipeline pipeline(static_cast<size_t>(scaled.cx) * 3,

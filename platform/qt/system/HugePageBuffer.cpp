@@ -27,15 +27,15 @@ THugePageBuffer::THugePageBuffer(size_t size) : size_(size) {
   AdviseHugePages(data_, size);
 }
 
+THugePageBuffer::~THugePageBuffer() {
+  if (mapping_) munmap(mapping_, mapped_);
+}
+
 void AdviseHugePages(void* data, size_t size) {
   const uintptr_t begin = AlignUp(reinterpret_cast<uintptr_t>(data));
   const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHugePage - 1);
   // Only advice: where the kernel has no huge pages to give, the memory works as ever.
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-THugePageBuffer::~THugePageBuffer() {
-  if (mapping_) munmap(mapping_, mapped_);
 }
 
 }  // namespace zorvel
