@@ -10,4 +10,9 @@ namespace zorvel {
 // not later than today. A stored text that is no date throws "'%s' is not a valid date".
 bool IsAutoInstallDue(IDateFormat& format, const std::string& lastInstallDate, const TDate& today);
 
+// Whether the scheduler's refresh is due: the calendar on the screen is from a day
+// before today. A stored text that is no date tells nothing of that day, so the refresh
+// installs, and the file then holds a date again.
+bool IsRefreshDue(IDateFormat& format, const std::string& lastInstallDate, const TDate& today);
+
 }  // namespace zorvel

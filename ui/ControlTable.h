@@ -74,6 +74,7 @@ struct TControlSpec {
   // Start values.
   int ItemIndex = -1;
   bool Checked = false;
+  bool Checkable = false;  // menu items: shows a tick
   int MinValue = 0;
   int MaxValue = 0;
   int Value = 0;

@@ -60,6 +60,9 @@ void AddPictureAndCommands(std::vector<TControlSpec>& controls) {
 void AddNonVisual(std::vector<TControlSpec>& controls) {
   Add(controls, TControlKind::MainMenu, "MainMenu1", {});
   Add(controls, TControlKind::MenuItem, "N1", {}, "MainMenu1").Caption = "О программе";
+  TControlSpec& daily = Add(controls, TControlKind::MenuItem, "N2", {}, "MainMenu1");
+  daily.Caption = "Обновлять календарь каждый день";
+  daily.Checkable = true;
 
   TControlSpec& picture = Add(controls, TControlKind::OpenPictureDialog, "OpenPictureDialog1", {});
   picture.Filters = {

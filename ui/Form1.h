@@ -9,6 +9,7 @@
 #include "ui/DialogComponents.h"
 #include "ui/Form1Services.h"
 #include "ui/Image.h"
+#include "ui/MenuItem.h"
 #include "ui/Panel.h"
 #include "ui/RadioGroup.h"
 #include "ui/Shape.h"
@@ -106,6 +107,10 @@ class TForm1 {
   TOpenPictureDialog OpenPictureDialog1;
   TTimer Timer1{"Timer1"};  // its enabled state is the eyedropper flag
 
+  // "Обновлять календарь каждый день": ticked while the system's scheduler holds the
+  // daily refresh of this start directory.
+  TMenuItem N2{"N2"};
+
   // Values held beside the controls.
   int CalendarPosition = pcBottom;
   int PicturePosition = pcCentre;
@@ -130,6 +135,14 @@ class TForm1 {
   void SpeedButton6Click();
   void BitBtn1Click();
   void N1Click();
+  void N2Click();
+  // The daily refresh's menu item as the system has it; asked when the window is first
+  // shown, so that a start that installs and ends never asks the scheduler.
+  void ReadDailyRefreshState();
+  // The scheduler's start: this start directory's settings, an install when the last
+  // one is from an earlier day, and the file written as a close writes it. No window or
+  // error box: a failure throws. True when it installed.
+  bool RefreshIfDue();
 
   // Settings of the calendar.
   void MMPos1Click(TSpeedButton& sender);

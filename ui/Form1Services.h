@@ -5,6 +5,7 @@
 #include "settings/DateFormat.h"
 #include "settings/FileAccess.h"
 #include "ui/AboutWindow.h"
+#include "ui/DailySchedule.h"
 #include "ui/Dialogs.h"
 #include "ui/InstallRunner.h"
 #include "ui/MessageBox.h"
@@ -28,6 +29,7 @@ struct TForm1Services {
   IMessageBox& Errors;
   IWindowHost& Host;
   IAboutWindow& About;
+  IDailySchedule& Schedule;
   TInstallRunner Install;
 };
 

@@ -30,6 +30,14 @@
 namespace zorvel {
 namespace {
 
+// Until the system's scheduler is reached from here, the daily refresh is not offered.
+struct TNoDailySchedule : IDailySchedule {
+  std::string Unavailable() override { return "Ежедневное обновление здесь недоступно"; }
+  bool IsRegistered(const std::string&) override { return false; }
+  std::string Register(const std::string&) override { return {}; }
+  void Unregister(const std::string&) override {}
+};
+
 // The window's events reach the form as handlers the message loop runs: an error is
 // reported and the loop goes on.
 void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecycle, QtAboutWindow& about) {
@@ -84,8 +92,9 @@ int RunProgram(int argc, char** argv) {
   QtFileAccess files;
   QtDateFormat dates;
   QtClock clock;
+  TNoDailySchedule schedule;
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
-                             errors, lifecycle, about, BindInstallCommand(install)});
+                             errors, lifecycle, about, schedule, BindInstallCommand(install)});
   ConnectWindow(window, form, lifecycle, about);
 
   lifecycle.CreateMainForm(form);

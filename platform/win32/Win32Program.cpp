@@ -29,6 +29,14 @@
 namespace zorvel {
 namespace {
 
+// Until the system's scheduler is reached from here, the daily refresh is not offered.
+struct TNoDailySchedule : IDailySchedule {
+  std::string Unavailable() override { return "Ежедневное обновление здесь недоступно"; }
+  bool IsRegistered(const std::string&) override { return false; }
+  std::string Register(const std::string&) override { return {}; }
+  void Unregister(const std::string&) override {}
+};
+
 void RunMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -84,8 +92,9 @@ void RunMainWindow(HWND desktopListView) {
   TForm2 form2;
   Win32AboutWindow about(instance, owner, form2);
 
+  TNoDailySchedule schedule;
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
-                             errors, lifecycle, about, BindInstallCommand(installContext)});
+                             errors, lifecycle, about, schedule, BindInstallCommand(installContext)});
   TViewContext viewContext{instance, [&lifecycle](const std::function<void()>& handler) {
                              if (!lifecycle.Terminated()) lifecycle.RunHandler(handler);
                            }};

@@ -169,6 +169,29 @@ struct TFakeAbout : IAboutWindow {
   void ShowModal() override { ++Shown; }
 };
 
+// The scheduler's registrations by start directory.
+struct TFakeSchedule : IDailySchedule {
+  std::string Why;       // Unavailable()
+  std::string Note;      // what Register returns
+  std::string FailWith;  // Register and Unregister throw this when set
+  std::map<std::string, bool> Registered;
+  int Asked = 0;
+  std::string Unavailable() override { return Why; }
+  bool IsRegistered(const std::string& directory) override {
+    ++Asked;
+    return Registered[directory];
+  }
+  std::string Register(const std::string& directory) override {
+    if (!FailWith.empty()) throw TError(FailWith);
+    Registered[directory] = true;
+    return Note;
+  }
+  void Unregister(const std::string& directory) override {
+    if (!FailWith.empty()) throw TError(FailWith);
+    Registered[directory] = false;
+  }
+};
+
 // One fake of each service and a form built on them. `host` lets a test put the
 // lifecycle between the form and the fake window.
 struct TFormFixture {
@@ -184,6 +207,7 @@ struct TFormFixture {
   TFakeErrors Errors;
   TFakeHost Host;
   TFakeAbout About;
+  TFakeSchedule Schedule;
   std::vector<TCalendarStyle> Installs;
   bool InstallFails = false;
 
@@ -198,7 +222,8 @@ struct TFormFixture {
       Installs.push_back(style);
     };
     return std::make_unique<TForm1>(TForm1Services{ColorDialog, FontDialog, PictureDialog, Pictures, Screen, Desktop,
-                                                   Files, Dates, Clock, Errors, host ? *host : Host, About, install});
+                                                   Files, Dates, Clock, Errors, host ? *host : Host, About, Schedule,
+                                                   install});
   }
 
   const std::string SettingsPath = "C:\\Start\\SaveCalendar.zorv";
