@@ -12,20 +12,20 @@ std::string TrimTrailingBlanks(std::string text) {
 
 }  // namespace
 
-std::string SystemErrorText(DWORD code) {
+std::string SystemErrorText(DWORD code, HMODULE library) {
   char* buffer = nullptr;
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
+  const DWORD source = library != nullptr ? FORMAT_MESSAGE_FROM_HMODULE : FORMAT_MESSAGE_FROM_SYSTEM;
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | source | FORMAT_MESSAGE_IGNORE_INSERTS, library,
+                                      code, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
   std::string text = length != 0 && buffer != nullptr ? std::string(buffer, length) : std::string();
   LocalFree(buffer);
   return TrimTrailingBlanks(text);
 }
 
-std::string ComErrorText(HRESULT result) {
+std::string ComErrorText(HRESULT result, HMODULE library) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
-  const std::string text = SystemErrorText(static_cast<DWORD>(result));
+  const std::string text = SystemErrorText(static_cast<DWORD>(result), library);
   return text.empty() ? std::string(code) : text + " (" + code + ")";
 }
 
