@@ -40,7 +40,7 @@ bool TForm1::RefreshIfDue() {
   StartDirectory = services_.Files.CurrentDirectory();
   ShapeFondImage.SetBrushColor(services_.Desktop.GetDesktopColor());
   std::optional<std::string> bytes = services_.Files.ReadWholeFile(SettingsPath());
-  if (!bytes) throw TError("Нет файла настроек " + SettingsPath());
+  if (!bytes) throw TError("Cannot open file \"" + SettingsPath() + "\". The settings file is missing");
   TSettingsRecord record;
   ReadSettingsText(*bytes, record);
   LastInstallDate = record.LastInstallDate;

@@ -1,6 +1,7 @@
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
 #include "app/Program.h"
+#include "platform/win32/Win32CommandModes.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/desktop/Win32DesktopListView.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
@@ -8,9 +9,12 @@
 #include "platform/win32/picture/Win32PictureLoader.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/system/Win32Clock.h"
+#include "platform/win32/system/Win32CommandLine.h"
+#include "platform/win32/system/Win32DailySchedule.h"
 #include "platform/win32/system/Win32DateFormat.h"
 #include "platform/win32/system/Win32FileAccess.h"
 #include "platform/win32/system/Win32LocaleNames.h"
+#include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32AboutWindow.h"
 #include "platform/win32/view/Win32ColorDialog.h"
 #include "platform/win32/view/Win32Dpi.h"
@@ -28,14 +32,6 @@
 
 namespace zorvel {
 namespace {
-
-// Until the system's scheduler is reached from here, the daily refresh is not offered.
-struct TNoDailySchedule : IDailySchedule {
-  std::string Unavailable() override { return "Ежедневное обновление здесь недоступно"; }
-  bool IsRegistered(const std::string&) override { return false; }
-  std::string Register(const std::string&) override { return {}; }
-  void Unregister(const std::string&) override {}
-};
 
 void RunMessageLoop() {
   MSG message;
@@ -69,6 +65,17 @@ std::function<void()> FormEvent(TProgramLifecycle& lifecycle, std::function<void
   };
 }
 
+// A greyed item is only chosen to learn why it is greyed.
+void MenuItemClick(TForm1& form, IMessageBox& errors, const std::string& item) {
+  if (item == "N1") form.N1Click();
+  if (item != form.N2.Name()) return;
+  if (form.N2.Enabled()) {
+    form.N2Click();
+  } else if (!form.N2.Hint().empty()) {
+    ShowErrorBox(errors, Utf8ToSystem(form.N2.Hint()));
+  }
+}
+
 void RunMainWindow(HWND desktopListView) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   Win32MainWindow window(instance, StartupShowCommand());
@@ -92,7 +99,7 @@ void RunMainWindow(HWND desktopListView) {
   TForm2 form2;
   Win32AboutWindow about(instance, owner, form2);
 
-  TNoDailySchedule schedule;
+  Win32DailySchedule schedule;
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
                              errors, lifecycle, about, schedule, BindInstallCommand(installContext)});
   TViewContext viewContext{instance, [&lifecycle](const std::function<void()>& handler) {
@@ -100,7 +107,13 @@ void RunMainWindow(HWND desktopListView) {
                            }};
   Win32FormView view(window.Handle(), form, viewContext);
   view.Build(window.Dpi());
-  window.SetEvents({FormEvent(lifecycle, [&form] { form.Close(); }), FormEvent(lifecycle, [&form] { form.N1Click(); }),
+  window.BindMenuItem(form.N2);
+  // The scheduler is asked only by a window that shows: an unattended install ends first.
+  window.BeforeFirstShow = FormEvent(lifecycle, [&form] { form.ReadDailyRefreshState(); });
+  window.SetEvents({FormEvent(lifecycle, [&form] { form.Close(); }),
+                    [&lifecycle, &form, &errors](const std::string& item) {
+                      FormEvent(lifecycle, [&, item] { MenuItemClick(form, errors, item); })();
+                    },
                     FormEvent(lifecycle, [&form] { form.FormCanResize(); }),
                     [&view](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
                       return view.ChildMessage(message, wParam, lParam, result);
@@ -116,6 +129,7 @@ void RunMainWindow(HWND desktopListView) {
 }  // namespace
 
 int RunProgram(int, char**) {
+  if (const std::optional<int> status = RunWithoutWindow(ProgramArguments())) return *status;
   // Before anything else: a shell that starts later is not seen during this run.
   const HWND desktopListView = FindDesktopListView();
   // The form is laid out in pixels; without this the system scales the whole window and

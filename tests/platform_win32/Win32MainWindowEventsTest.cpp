@@ -1,16 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/win32/view/Win32MainWindow.h"
+#include "ui/MenuItem.h"
 
 namespace zorvel {
 namespace {
 
 struct MainWindowEventsTest : testing::Test {
   MainWindowEventsTest() {
-    window.SetEvents({[this] { ++closes; }, [this] { ++abouts; }, [this] { ++resizes; }, {}, {}});
+    window.SetEvents({[this] { ++closes; },
+                      [this](const std::string& item) { chosen.push_back(item); },
+                      [this] { ++resizes; },
+                      {},
+                      {}});
+  }
+  UINT Command(int position) const { return GetMenuItemID(GetMenu(window.Handle()), position); }
+  void Select(UINT command, UINT flags) {
+    SendMessageW(window.Handle(), WM_MENUSELECT, MAKEWPARAM(command, flags),
+                 reinterpret_cast<LPARAM>(GetMenu(window.Handle())));
   }
   Win32MainWindow window{GetModuleHandleW(nullptr)};
-  int closes = 0, abouts = 0, resizes = 0;
+  int closes = 0, resizes = 0;
+  std::vector<std::string> chosen;
 };
 
 TEST_F(MainWindowEventsTest, CloseGoesToTheFormAndLeavesTheWindow) {
@@ -20,10 +34,30 @@ TEST_F(MainWindowEventsTest, CloseGoesToTheFormAndLeavesTheWindow) {
   EXPECT_TRUE(IsWindow(window.Handle()));
 }
 
-TEST_F(MainWindowEventsTest, MenuItemOpensTheAboutWindow) {
-  HMENU menu = GetMenu(window.Handle());
-  SendMessageW(window.Handle(), WM_COMMAND, GetMenuItemID(menu, 0), 0);
-  EXPECT_EQ(abouts, 1);
+TEST_F(MainWindowEventsTest, MenuItemsReachTheFormByTheirNames) {
+  SendMessageW(window.Handle(), WM_COMMAND, Command(0), 0);
+  SendMessageW(window.Handle(), WM_COMMAND, Command(1), 0);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"N1", "N2"}));
+}
+
+// The system sends no command for a greyed item; chosen with the mouse, the form still
+// hears of it (to say why), but not when the keyboard only passed over it.
+TEST_F(MainWindowEventsTest, GreyedItemChosenWithTheMouseReachesTheForm) {
+  TMenuItem item("N2");
+  window.BindMenuItem(item);
+  item.SetEnabled(false);
+  Select(Command(1), MF_GRAYED | MF_HILITE);
+  SendMessageW(window.Handle(), WM_EXITMENULOOP, 0, 0);
+  EXPECT_TRUE(chosen.empty());
+
+  Select(Command(1), MF_GRAYED | MF_HILITE | MF_MOUSESELECT);
+  SendMessageW(window.Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);  // the menu closing
+  SendMessageW(window.Handle(), WM_EXITMENULOOP, 0, 0);
+  EXPECT_EQ(chosen, std::vector<std::string>{"N2"});
+
+  Select(Command(0), MF_HILITE | MF_MOUSESELECT);  // an enabled item sends its command itself
+  SendMessageW(window.Handle(), WM_EXITMENULOOP, 0, 0);
+  EXPECT_EQ(chosen.size(), 1u);
 }
 
 TEST_F(MainWindowEventsTest, SettingTheSizeAsksTheForm) {

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "platform/win32/view/Win32MainWindow.h"
 #include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/view/Win32MainWindow.h"
+#include "ui/MenuItem.h"
 
 namespace zorvel {
 namespace {
@@ -34,18 +35,67 @@ TEST(Win32MainWindow, FrameAsTheFormIsDesigned) {
   EXPECT_EQ(brush, static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
 }
 
-TEST(Win32MainWindow, MenuHoldsOneAboutItemWithoutSubmenu) {
+std::string MenuText(HMENU menu, int position) {
+  wchar_t text[128] = {};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+  return WideToUtf8(text);
+}
+
+TEST(Win32MainWindow, MenuBarHoldsTheTablesItemsWithoutSubmenus) {
   Win32MainWindow window(GetModuleHandleW(nullptr));
   HMENU menu = GetMenu(window.Handle());
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(GetMenuItemCount(menu), 1);
+  ASSERT_EQ(GetMenuItemCount(menu), 2);
+  EXPECT_EQ(MenuText(menu, 0), "О программе");
+  EXPECT_EQ(MenuText(menu, 1), "Обновлять календарь каждый день");
   EXPECT_EQ(GetSubMenu(menu, 0), nullptr);
-  wchar_t text[64] = {};
-  GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
-  EXPECT_EQ(WideToUtf8(text), "О программе");
-  // Choosing it must not close or break the window.
+  EXPECT_EQ(GetSubMenu(menu, 1), nullptr);
+  // Choosing them must not close or break the window.
   SendMessageW(window.Handle(), WM_COMMAND, GetMenuItemID(menu, 0), 0);
+  SendMessageW(window.Handle(), WM_COMMAND, GetMenuItemID(menu, 1), 0);
   EXPECT_TRUE(IsWindow(window.Handle()));
+}
+
+// The bar draws no tick of its own: the text carries it.
+TEST(Win32MainWindow, BoundMenuItemShowsItsTickAndItsGreyedState) {
+  Win32MainWindow window(GetModuleHandleW(nullptr));
+  TMenuItem item("N2");
+  window.BindMenuItem(item);
+  HMENU menu = GetMenu(window.Handle());
+  const UINT command = GetMenuItemID(menu, 1);
+  EXPECT_EQ(MenuText(menu, 1), "Обновлять календарь каждый день");
+
+  item.SetChecked(true);
+  EXPECT_EQ(MenuText(menu, 1), "\u221a Обновлять календарь каждый день");
+  EXPECT_TRUE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_EQ(MenuText(menu, 0), "О программе");
+
+  item.SetEnabled(false);
+  item.SetChecked(false);
+  EXPECT_EQ(MenuText(menu, 1), "Обновлять календарь каждый день");
+  EXPECT_TRUE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(menu, 0, MF_BYPOSITION) & MF_GRAYED);
+}
+
+// Caption, client size and menu come from the table handed over.
+TEST(Win32MainWindow, FrameFollowsTheTable) {
+  TFormSpec table = MainFormTable();
+  table.Caption = "Другое окно";
+  table.ClientWidth = 500;
+  table.ClientHeight = 320;
+  TControlSpec extra;
+  extra.Name = "N9";
+  extra.Kind = TControlKind::MenuItem;
+  extra.Parent = table.Menu;
+  extra.Caption = "Третий";
+  table.Controls.push_back(extra);
+  Win32MainWindow window(GetModuleHandleW(nullptr), SW_SHOWNORMAL, table);
+  EXPECT_EQ(WindowCaption(window.Handle()), "Другое окно");
+  RECT client{};
+  GetClientRect(window.Handle(), &client);
+  EXPECT_EQ(client.right, 500);
+  EXPECT_EQ(client.bottom, 320);
+  EXPECT_EQ(MenuText(GetMenu(window.Handle()), 2), "Третий");
 }
 
 TEST(Win32MainWindow, FirstShowingCentresOnTheScreen) {

@@ -1,5 +1,7 @@
 #include "platform/win32/view/Win32MainWindow.h"
 
+#include <utility>
+
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32FormClass.h"
 #include "render/Error.h"
@@ -8,29 +10,24 @@ namespace zorvel {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
-constexpr char kCaption[] = "Зорвель (с изменениями от 21.12.2007)";
-constexpr char kAboutItem[] = "О программе";
-constexpr int kAboutCommand = 1;
 constexpr UINT kDpiChangedMessage = 0x02E0;  // WM_DPICHANGED, newer than some headers
 // Fixed single border: no sizing frame and no maximise box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-HMENU CreateMainMenu() {
-  HMENU menu = CreateMenu();
-  AppendMenuW(menu, MF_STRING, kAboutCommand, Utf8ToWide(kAboutItem).c_str());
-  return menu;
-}
-
 }  // namespace
 
-Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand) : taskbar_(instance), showCommand_(showCommand) {
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand, const TFormSpec& table)
+    : table_(table), menuBar_(table), taskbar_(instance), showCommand_(showCommand) {
   RegisterFormClass(instance, &ObjectWindowProc<Win32MainWindow>, kWindowClass);
-  RECT frame{0, 0, kClientWidth, kClientHeight};
+  RECT frame{0, 0, table.ClientWidth, table.ClientHeight};
   AdjustWindowRectEx(&frame, kStyle, TRUE, 0);
-  window_ = CreateWindowExW(0, kWindowClass, Utf8ToWide(kCaption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                            frame.right - frame.left, frame.bottom - frame.top, taskbar_.Handle(), CreateMainMenu(),
+  window_ = CreateWindowExW(0, kWindowClass, Utf8ToWide(table.Caption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                            frame.right - frame.left, frame.bottom - frame.top, taskbar_.Handle(), menuBar_.Handle(),
                             instance, this);
-  if (window_ == nullptr) throw TError("Error creating window");
+  if (window_ == nullptr) {
+    DestroyMenu(menuBar_.Handle());
+    throw TError("Error creating window");
+  }
   taskbar_.Attach(window_, [this] { RestoredFromTaskbar(); });
   dpi_ = WindowDpi(window_);
   FitClientArea();
@@ -51,6 +48,7 @@ bool IsMinimised(int showCommand) {
 
 // Started minimised, only the task-bar button shows; the window waits for its restore.
 void Win32MainWindow::Show(int showCommand) {
+  if (!shown_ && BeforeFirstShow) BeforeFirstShow();
   if (!shown_) CentreOnScreen();
   shown_ = true;
   const bool minimised = IsMinimised(showCommand);
@@ -88,8 +86,8 @@ void Win32MainWindow::FitClientArea() {
   RECT bounds{};
   GetWindowRect(window_, &bounds);
   const TDpiScale scale{dpi_};
-  const int width = bounds.right - bounds.left + scale(kClientWidth) - client.right;
-  const int height = bounds.bottom - bounds.top + scale(kClientHeight) - client.bottom;
+  const int width = bounds.right - bounds.left + scale(table_.ClientWidth) - client.right;
+  const int height = bounds.bottom - bounds.top + scale(table_.ClientHeight) - client.bottom;
   SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -114,7 +112,16 @@ void Win32MainWindow::CentreOnScreen() {
 }
 
 void Win32MainWindow::OnCommand(int id) {
-  if (id == kAboutCommand && events_.About) events_.About();
+  const std::string name = menuBar_.NameOf(id);
+  if (!name.empty() && events_.Menu) events_.Menu(name);
+}
+
+// The system sends no command for a greyed item. When the mouse was on one as the menu
+// closed, it was chosen: the form hears of it and can say why it is greyed.
+void Win32MainWindow::OnMenuSelect(int id, UINT flags, HMENU menu) {
+  if (menu == nullptr && flags == 0xFFFF) return;  // the menu closing
+  const bool greyed = (flags & MF_MOUSESELECT) && !(flags & MF_POPUP) && menuBar_.IsGrayed(id);
+  greyedByMouse_ = greyed ? id : 0;
 }
 
 LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -125,8 +132,15 @@ LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam,
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_COMMAND:
-      OnCommand(LOWORD(wParam));
+      // A menu's command comes from no control.
+      if (lParam == 0) OnCommand(LOWORD(wParam));
       return 0;
+    case WM_MENUSELECT:
+      OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+      break;
+    case WM_EXITMENULOOP:
+      if (const int chosen = std::exchange(greyedByMouse_, 0)) OnCommand(chosen);
+      break;
     case WM_SYSCOMMAND:
       // Minimised through its button, which hides it along with its owner.
       if ((wParam & 0xFFF0) != SC_MINIMIZE) break;
