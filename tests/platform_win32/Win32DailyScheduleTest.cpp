@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/system/Win32DailySchedule.h"
 #include "platform/win32/system/Win32RefreshTask.h"
 #include "platform/win32/system/Win32Strings.h"
+#include "render/Error.h"
 #include "tests/platform_win32/Win32TaskXml.h"
 
 namespace zorvel {
@@ -148,6 +151,17 @@ TEST_F(ScheduleTest, UnregisterAllRemovesThisUsersTasksOfOursOnly) {
   EXPECT_TRUE(tasks->Exists(foreignName));
   tasks->Delete(othersName);
   tasks->Delete(foreignName);
+}
+
+// Runs in its own test entry, with wine told not to load the scheduler's library, as on
+// a system older than Vista.
+TEST(WithoutScheduler, ItemIsGreyedWithTheReasonAndNothingIsAsked) {
+  if (std::getenv("ZORVEL_TEST_WITHOUT_TASKSCHD") == nullptr) GTEST_SKIP() << "needs taskschd.dll disabled";
+  TComApartment com;
+  Win32DailySchedule schedule;
+  EXPECT_NE(schedule.Unavailable().find("Windows Vista"), std::string::npos) << schedule.Unavailable();
+  EXPECT_EQ(Win32TaskFolder::Connect(), nullptr);
+  EXPECT_THROW(schedule.Register(StartFolder("Старт")), TError);
 }
 
 }  // namespace

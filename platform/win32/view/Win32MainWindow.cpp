@@ -116,12 +116,16 @@ void Win32MainWindow::OnCommand(int id) {
   if (!name.empty() && events_.Menu) events_.Menu(name);
 }
 
-// The system sends no command for a greyed item. When the mouse was on one as the menu
-// closed, it was chosen: the form hears of it and can say why it is greyed.
+// The system sends no command for a greyed item. Pressed with the mouse, it is chosen:
+// the menu closes at once (it would otherwise stay highlighted, waiting) and the form
+// hears of it and can say why it is greyed.
 void Win32MainWindow::OnMenuSelect(int id, UINT flags, HMENU menu) {
   if (menu == nullptr && flags == 0xFFFF) return;  // the menu closing
-  const bool greyed = (flags & MF_MOUSESELECT) && !(flags & MF_POPUP) && menuBar_.IsGrayed(id);
+  // Not every system marks the mouse's selections; the pressed button tells it too.
+  const bool byMouse = (flags & MF_MOUSESELECT) || GetKeyState(VK_LBUTTON) < 0;
+  const bool greyed = byMouse && !(flags & MF_POPUP) && menuBar_.IsGrayed(id);
   greyedByMouse_ = greyed ? id : 0;
+  if (greyed) EndMenu();
 }
 
 LRESULT Win32MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
