@@ -13,6 +13,7 @@
 #include "platform/win32/system/Win32LocaleNames.h"
 #include "platform/win32/view/Win32AboutWindow.h"
 #include "platform/win32/view/Win32ColorDialog.h"
+#include "platform/win32/view/Win32DialogKeys.h"
 #include "platform/win32/view/Win32Dpi.h"
 #include "platform/win32/view/Win32FontDialog.h"
 #include "platform/win32/view/Win32FormView.h"
@@ -29,9 +30,12 @@
 namespace zorvel {
 namespace {
 
-void RunMessageLoop() {
+// Through the dialog manager, as a form's loop is: Tab, Shift+Tab and the arrow keys
+// move between the main window's controls.
+void RunMessageLoop(HWND mainWindow) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (HandleDialogMessage(mainWindow, message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -101,7 +105,7 @@ void RunMainWindow(HWND desktopListView) {
   lifecycle.CreateMainForm(form);
   about.Create();
   lifecycle.ShowMainForm(form);
-  if (!lifecycle.Terminated()) RunMessageLoop();
+  if (!lifecycle.Terminated()) RunMessageLoop(window.Handle());
 }
 
 }  // namespace
