@@ -232,6 +232,18 @@ TEST_F(QtFormViewTest, ExitWritesTheSettingsAndEndsTheProgram) {
   EXPECT_FALSE(form_->afficheannee.Checked());
 }
 
+// As in the about window: Esc ends nothing, Enter presses "Выход" once it has the focus.
+TEST_F(QtFormViewTest, EnterPressesTheFocusedExitButtonAndEscDoesNothing) {
+  client_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(client_.get()));
+  QWidget* exit = Widget("BitBtn1");
+  exit->setFocus();
+  QTest::keyClick(exit, Qt::Key_Escape);
+  EXPECT_EQ(fakes_.Host.Terminated, 0);
+  QTest::keyClick(exit, Qt::Key_Return);
+  EXPECT_EQ(fakes_.Host.Terminated, 1);
+}
+
 TEST_F(QtFormViewTest, AFontPanelOpensTheFontDialogOnAPress) {
   TFont chosen = form_->Panel3.Font();
   chosen.Name = "Liberation Sans";
