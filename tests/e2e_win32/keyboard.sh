@@ -24,7 +24,15 @@ expect() {
   printf '%-28s %s\n' "$1" "$got"
   [ "$got" = "$2" ] || fail "after $1 the focus is on '$got', not on '$2'"
 }
+# Another program's window on the shared display may take the activation from ours;
+# a click on a label gives it back (and the focus returns to its control) before a key.
+keep_active() {
+  [ "$(focus)" != none ] && return
+  echo "(window reactivated)"
+  click Label13
+}
 press() {
+  keep_active
   xdotool key "$1"
   sleep 0.2
   expect "$1" "$2"
