@@ -151,6 +151,13 @@ void TForm1::BitBtn1Click() { Close(); }
 
 void TForm1::N1Click() { services_.About.ShowModal(); }
 
+std::function<void()> TForm1::CommandOf(std::string_view button) {
+  if (button == "SpeedButton1") return [this] { SpeedButton1Click(); };
+  if (button == "SpeedButton6") return [this] { SpeedButton6Click(); };
+  if (button == "BitBtn1") return [this] { BitBtn1Click(); };
+  return {};
+}
+
 void TForm1::ClickPositionButton(TSpeedButton& button) {
   PressInGroup(button, positionButtons_);
   MMPos1Click(button);

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/CalendarStyle.h"
@@ -34,6 +36,13 @@ struct TPipette {
   TImage& Picture;
   TShape& Box;
   TPanel* Caption;
+};
+
+// What took the mouse from a pressed eyedropper, as a view sees it.
+enum class TMouseLoss {
+  OwnRelease,        // the release itself gives the mouse back
+  CaptureTaken,      // another window took the mouse
+  WindowDeactivated  // the user went to another window
 };
 
 // The main window: its controls are the one live store of every setting, and its
@@ -143,6 +152,9 @@ class TForm1 {
   // one is from an earlier day, and the file written as a close writes it. No window or
   // error box: a failure throws. True when it installed.
   bool RefreshIfDue();
+  // The handler a command button of the table runs ("SpeedButton1", "SpeedButton6",
+  // "BitBtn1"); empty for any other name.
+  std::function<void()> CommandOf(std::string_view button);
 
   // Settings of the calendar.
   void MMPos1Click(TSpeedButton& sender);
@@ -157,7 +169,9 @@ class TForm1 {
   void PipetteMouseDown(TImage& picture);
   void PipetteMouseMove(TImage& picture);
   void PipetteMouseUp(TImage& picture);
-  void PipetteCaptureLost(TImage& picture);
+  // The mouse left a pressed eyedropper without its release: the sampling ends as a
+  // release would, unless the release itself let the mouse go.
+  void PipetteMouseLost(TImage& picture, TMouseLoss how);
   TColor CouleurPixelEcran(int x, int y);
 
   // Fonts.
@@ -169,6 +183,7 @@ class TForm1 {
   TElementRow ElementRow(int kind);
   const std::vector<TSpeedButton*>& PositionButtons() { return positionButtons_; }
   const std::vector<TPipette>& Pipettes() { return pipettes_; }
+  bool IsPipette(const TImage& picture) const;
   TPanel* CaptionPanelOf(const TShape& box);
   TFontDialog& FontDialogOf(const TPanel& panel);
   std::string SettingsPath() const;

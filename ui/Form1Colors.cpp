@@ -17,6 +17,13 @@ void TForm1::ColorBoxMouseDown(TShape& box) {
   if (TPanel* caption = CaptionPanelOf(box)) caption->SetCaptionColor(ChoixDesCouleurs.Color());
 }
 
+bool TForm1::IsPipette(const TImage& picture) const {
+  for (const TPipette& pipette : pipettes_) {
+    if (&pipette.Picture == &picture) return true;
+  }
+  return false;
+}
+
 const TPipette& TForm1::PipetteOf(const TImage& picture) const {
   for (const TPipette& pipette : pipettes_) {
     if (&pipette.Picture == &picture) return pipette;
@@ -55,8 +62,8 @@ void TForm1::PipetteMouseUp(TImage& picture) {
 
 // Another window took the mouse before the release came: the sampling ends as a release
 // would end it, on the picture that was pressed.
-void TForm1::PipetteCaptureLost(TImage& picture) {
-  if (!Timer1.Enabled()) return;
+void TForm1::PipetteMouseLost(TImage& picture, TMouseLoss how) {
+  if (how == TMouseLoss::OwnRelease || !Timer1.Enabled()) return;
   PipetteMouseUp(pressedPipette_ ? *pressedPipette_ : picture);
 }
 

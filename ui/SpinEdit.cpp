@@ -25,6 +25,19 @@ bool SpinEditAcceptsChar(char32_t typed, char32_t decimalSeparator) {
   return (typed >= U'0' && typed <= U'9') || typed == U'+' || typed == U'-' || typed == decimalSeparator;
 }
 
+int SpinEditKeyStep(TStepKey key) {
+  switch (key) {
+    case TStepKey::Up:
+      return 1;
+    case TStepKey::Down:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+int SpinEditWheelStep(int notches, bool focused) { return focused ? notches : 0; }
+
 TSpinEdit::TSpinEdit(std::string name, int minValue, int maxValue, int value)
     : TControl(std::move(name)), minValue_(minValue), maxValue_(maxValue), text_(std::to_string(value)) {}
 

@@ -34,6 +34,15 @@ class TSpinEdit : public TControl {
 // view beeps for whatever is refused.
 bool SpinEditAcceptsChar(char32_t typed, char32_t decimalSeparator);
 
+// The keys that step a number field, and by how much: the arrow keys by one. The page
+// keys step nothing, as the arrows are the only steps the field has.
+enum class TStepKey { Up, Down, PageUp, PageDown };
+int SpinEditKeyStep(TStepKey key);
+
+// The mouse wheel steps only the field that has the keyboard focus, one per notch, so
+// scrolling past a field never changes it.
+int SpinEditWheelStep(int notches, bool focused);
+
 // A whole decimal number with an optional sign after optional leading blanks, or
 // nothing.
 bool ParseWholeNumber(const std::string& text, int& value);

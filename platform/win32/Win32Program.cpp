@@ -17,6 +17,7 @@
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32AboutWindow.h"
 #include "platform/win32/view/Win32ColorDialog.h"
+#include "platform/win32/view/Win32DialogKeys.h"
 #include "platform/win32/view/Win32Dpi.h"
 #include "platform/win32/view/Win32FontDialog.h"
 #include "platform/win32/view/Win32FormView.h"
@@ -33,9 +34,12 @@
 namespace zorvel {
 namespace {
 
-void RunMessageLoop() {
+// Through the dialog manager, as a form's loop is: Tab, Shift+Tab and the arrow keys
+// move between the main window's controls.
+void RunMessageLoop(HWND mainWindow) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (HandleDialogMessage(mainWindow, message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -123,7 +127,7 @@ void RunMainWindow(HWND desktopListView) {
   lifecycle.CreateMainForm(form);
   about.Create();
   lifecycle.ShowMainForm(form);
-  if (!lifecycle.Terminated()) RunMessageLoop();
+  if (!lifecycle.Terminated()) RunMessageLoop(window.Handle());
 }
 
 }  // namespace

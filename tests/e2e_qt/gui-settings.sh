@@ -31,7 +31,7 @@ xdotool mousemove $((CX + 273)) $((CY + 368))
 sleep 0.2
 xdotool mouseup 1
 click 554 334             # the weekdays' frame colour: the dialog opens on black
-dialog=$(wait_for_window '^Select Color$')
+dialog=$(wait_for_window '^Выбор цвета$')  # Qt's own title, in the run's Russian
 xdotool key Return
 wait_until_hidden "$dialog"
 

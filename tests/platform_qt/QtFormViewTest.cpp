@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "tests/platform_qt/QtFormViewFixture.h"
 
@@ -99,6 +100,52 @@ TEST_F(QtFormViewTest, TheArrowsStepThroughTheObjectWithinTheRange) {
   EXPECT_EQ(Text(gap), "30");
 }
 
+TEST_F(QtFormViewTest, OnlyTheArrowsStepByOneAndPageKeysStepNothing) {
+  QWidget* transparency = Widget("Trans_Jour");
+  form_->Trans_Jour.SetValue(40);
+  QTest::keyClick(transparency, Qt::Key_PageUp);
+  QTest::keyClick(transparency, Qt::Key_PageDown);
+  QTest::keyClick(transparency, Qt::Key_PageDown);
+  EXPECT_EQ(form_->Trans_Jour.Value(), 40);
+  QTest::keyClick(transparency, Qt::Key_Down);
+  EXPECT_EQ(form_->Trans_Jour.Value(), 39);
+  EXPECT_EQ(Text(transparency), "39");
+}
+
+// Scrolling past a field changes nothing; a turn over the field being edited steps it
+// by one a notch.
+TEST_F(QtFormViewTest, TheWheelStepsOnlyTheFieldThatHasTheFocus) {
+  client_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(client_.get()));
+  QWidget* hovered = Widget("Trans_Mois");
+  QWidget* focused = Widget("Trans_Semaine");
+  focused->setFocus();
+  const auto turn = [](QWidget* field, int notches) {
+    const QPointF middle = QRectF(field->rect()).center();
+    QWheelEvent wheel(middle, field->mapToGlobal(middle), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(field, &wheel);
+  };
+  turn(hovered, 1);
+  EXPECT_EQ(form_->Trans_Mois.Value(), 70);
+  EXPECT_TRUE(focused->hasFocus());
+  turn(focused, 2);
+  EXPECT_EQ(form_->Trans_Semaine.Value(), 42);
+}
+
+TEST_F(QtFormViewTest, TypingIntoAFrameChooserKeepsTheCaretAndTheUndo) {
+  auto* chooser = Widget<QComboBox>("EncadreJour");
+  QLineEdit* edit = chooser->lineEdit();
+  edit->setCursorPosition(0);
+  QTest::keyClicks(edit, "ab");
+  EXPECT_EQ(chooser->currentText(), "abУзкая рамка");
+  EXPECT_EQ(edit->cursorPosition(), 2);
+  EXPECT_EQ(form_->EncadreJour.ItemIndex(), -1);
+  ASSERT_TRUE(edit->isUndoAvailable());
+  while (edit->isUndoAvailable()) edit->undo();
+  EXPECT_EQ(chooser->currentText(), "Узкая рамка");
+}
+
 TEST_F(QtFormViewTest, AFrameChooserSelectsAnItemAndTypingDropsTheSelection) {
   auto* chooser = Widget<QComboBox>("EncadreJour");
   EXPECT_EQ(chooser->currentText(), "Узкая рамка");
@@ -183,6 +230,18 @@ TEST_F(QtFormViewTest, ExitWritesTheSettingsAndEndsTheProgram) {
   EXPECT_EQ(fakes_.Host.Terminated, 1);
   ASSERT_EQ(fakes_.Files.Writes.size(), 1u);
   EXPECT_FALSE(form_->afficheannee.Checked());
+}
+
+// As in the about window: Esc ends nothing, Enter presses "Выход" once it has the focus.
+TEST_F(QtFormViewTest, EnterPressesTheFocusedExitButtonAndEscDoesNothing) {
+  client_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(client_.get()));
+  QWidget* exit = Widget("BitBtn1");
+  exit->setFocus();
+  QTest::keyClick(exit, Qt::Key_Escape);
+  EXPECT_EQ(fakes_.Host.Terminated, 0);
+  QTest::keyClick(exit, Qt::Key_Return);
+  EXPECT_EQ(fakes_.Host.Terminated, 1);
 }
 
 TEST_F(QtFormViewTest, AFontPanelOpensTheFontDialogOnAPress) {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32AboutWindow.h"
 #include "platform/win32/view/Win32MainWindow.h"
-#include "platform/win32/system/Win32Strings.h"
+#include "tests/ui/AboutKeyCases.h"
 
 namespace zorvel {
 namespace {
@@ -134,6 +135,44 @@ TEST_F(AboutWindowTest, ModalOverTheMainWindowAndCentredOnIt) {
   const RECT& a = TModalProbe::AboutBounds;
   EXPECT_NEAR((a.left + a.right) / 2, (mainBounds.left + mainBounds.right) / 2, 1);
   EXPECT_NEAR((a.top + a.bottom) / 2, (mainBounds.top + mainBounds.bottom) / 2, 1);
+}
+
+// A key pressed inside the modal showing, through its own loop; a window the key left
+// open is closed by its close box a moment later.
+struct TKeyProbe {
+  static inline HWND Target = nullptr;
+  static inline HWND About = nullptr;
+  static inline WPARAM Key = 0;
+  static inline UINT_PTR Later = 0;
+  static inline bool StayedOpen = false;
+  static void CALLBACK Press(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    SetFocus(Target);
+    PostMessageW(Target, WM_KEYDOWN, Key, 1);
+    PostMessageW(Target, WM_KEYUP, Key, 0xC0000001);
+    Later = SetTimer(nullptr, 0, 200, &Look);
+  }
+  static void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    StayedOpen = true;
+    PostMessageW(About, WM_CLOSE, 0, 0);
+  }
+};
+
+TEST_F(AboutWindowTest, EnterPressesTheFocusedButtonAndEscClosesNothing) {
+  ShowMain();
+  for (const TAboutKeyCase& test : kAboutKeyCases) {
+    TKeyProbe::Target = test.Focus == TAboutFocus::Text ? about.Memo() : about.ExitButton();
+    TKeyProbe::About = about.Handle();
+    TKeyProbe::Key = test.Key == TDialogKey::Enter ? VK_RETURN : VK_ESCAPE;
+    TKeyProbe::StayedOpen = false;
+    SetTimer(nullptr, 0, 20, &TKeyProbe::Press);
+    about.ShowModal();
+    KillTimer(nullptr, TKeyProbe::Later);
+    EXPECT_EQ(!TKeyProbe::StayedOpen, test.Closes) << test.Name;
+    EXPECT_FALSE(IsWindowVisible(about.Handle())) << test.Name;
+    EXPECT_EQ(TextOf(about.Memo()), ExpectedMemoText()) << test.Name;
+  }
 }
 
 TEST_F(AboutWindowTest, AQuitDuringTheShowingReachesTheMainLoop) {

@@ -118,7 +118,7 @@ TEST_F(Form1Handlers, AnEyedropperPressedAndReleasedWithoutMovingKeepsTheColour)
 
 TEST_F(Form1Handlers, LosingTheMouseCaptureEndsTheSampling) {
   form->PipetteMouseDown(form->Image10);
-  form->PipetteCaptureLost(form->Image10);
+  form->PipetteMouseLost(form->Image10, TMouseLoss::CaptureTaken);
   EXPECT_FALSE(form->Timer1.Enabled());
   EXPECT_TRUE(form->Image10.Transparent());
   EXPECT_EQ(fx.Screen.Destroyed.size(), 1u);
@@ -129,6 +129,15 @@ TEST_F(Form1Handlers, LosingTheMouseCaptureEndsTheSampling) {
   EXPECT_EQ(form->ShapePoliceNoSemaine.BrushColor(), before);
   EXPECT_EQ(form->ShapeFondNoSemaine.BrushColor(), DefaultCalendarStyle().Elements[ekNoSemaine].BackColor);
   EXPECT_EQ(fx.Screen.Destroyed.size(), 1u);
+}
+
+TEST_F(Form1Handlers, TheReleaseLettingTheMouseGoIsNoLoss) {
+  form->PipetteMouseDown(form->Image10);
+  form->PipetteMouseLost(form->Image10, TMouseLoss::OwnRelease);
+  EXPECT_TRUE(form->Timer1.Enabled());
+  form->PipetteMouseLost(form->Image10, TMouseLoss::WindowDeactivated);
+  EXPECT_FALSE(form->Timer1.Enabled());
+  EXPECT_TRUE(form->Image10.Transparent());
 }
 
 TEST_F(Form1Handlers, AChosenFontIsAlwaysCyrillicAndCarriesTheDialogColour) {

@@ -1,7 +1,6 @@
 #include "platform/qt/view/QtAboutWindow.h"
 
 #include <QDialog>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -9,26 +8,11 @@
 #include "platform/qt/graphics/QtColors.h"
 #include "platform/qt/graphics/QtFonts.h"
 #include "platform/qt/view/QtControlLook.h"
+#include "platform/qt/view/QtDialogKeys.h"
 #include "ui/ControlTable.h"
 
 namespace zorvel {
 namespace {
-
-// Closed only by its button or its close box: Esc, which would reject a dialog, does
-// nothing here.
-class QtAboutDialog : public QDialog {
- public:
-  using QDialog::QDialog;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape) {
-      event->accept();
-      return;
-    }
-    QDialog::keyPressEvent(event);
-  }
-};
 
 QString MemoText() {
   QStringList lines;
@@ -68,14 +52,16 @@ QWidget* MakeButton(QDialog& dialog, const TControlSpec& row) {
   const QPixmap glyph = FormPicture(row.Picture);
   button->setIcon(QIcon(glyph));
   button->setIconSize(glyph.size());
+  // Enter presses it only when it has the focus, as the key rule says, not from the text.
+  button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
   return button;
 }
 
 std::unique_ptr<QDialog> BuildDialog(QWidget* parent) {
   const TFormSpec& table = AboutFormTable();
-  auto dialog = std::make_unique<QtAboutDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto dialog = std::make_unique<QDialog>(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   dialog->setWindowTitle(QString::fromStdString(table.Caption));
   dialog->setFixedSize(table.ClientWidth, table.ClientHeight);
   dialog->setFont(ToQFont(table.Font, nullptr));
@@ -85,6 +71,7 @@ std::unique_ptr<QDialog> BuildDialog(QWidget* parent) {
     if (row.Kind == TControlKind::BitBtn) widget = MakeButton(*dialog, row);
     if (widget) Place(*widget, row);
   }
+  QtDialogKeys::Install(*dialog);
   return dialog;
 }
 

@@ -24,14 +24,6 @@ void ShowCaptionAndGlyph(QAbstractButton& button, const TFormSpec& form, const T
   SetTextColour(button, font.Color);
 }
 
-// Which handler a command button runs.
-std::function<void()> CommandOf(TForm1& form, const std::string& name) {
-  if (name == "SpeedButton1") return [&form] { form.SpeedButton1Click(); };
-  if (name == "SpeedButton6") return [&form] { form.SpeedButton6Click(); };
-  if (name == "BitBtn1") return [&form] { form.BitBtn1Click(); };
-  return {};
-}
-
 void RunOnClick(QAbstractButton& button, const THandlerRunner& run, std::function<void()> command) {
   if (!command) return;
   QObject::connect(&button, &QAbstractButton::clicked, &button, [run, command] { run(command); });
@@ -73,7 +65,7 @@ QWidget* MakeSpeedButton(TViewContext& view, const TControlSpec& row) {
   ShowCaptionAndGlyph(*button, view.Table, row);
   PlaceWidget(*button, row);
   ApplyCursorAndHint(*button, row);
-  RunOnClick(*button, view.Run, CommandOf(view.Form, row.Name));
+  RunOnClick(*button, view.Run, view.Form.CommandOf(row.Name));
   return button;
 }
 
@@ -82,7 +74,7 @@ QWidget* MakeBitBtn(TViewContext& view, const TControlSpec& row) {
   ShowCaptionAndGlyph(*button, view.Table, row);
   PlaceWidget(*button, row);
   ApplyCursorAndHint(*button, row);
-  RunOnClick(*button, view.Run, CommandOf(view.Form, row.Name));
+  RunOnClick(*button, view.Run, view.Form.CommandOf(row.Name));
   return button;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/qt/graphics/QtColors.h"
+#include "platform/qt/system/QtTranslations.h"
 
 namespace zorvel {
 
@@ -13,6 +14,7 @@ QtColorDialog::QtColorDialog() = default;
 QtColorDialog::~QtColorDialog() { delete dialog_.data(); }
 
 bool QtColorDialog::Execute(TColor& color, TCustomColors& customColors) {
+  LoadQtTranslations();
   if (!dialog_) {
     dialog_ = new QColorDialog(QApplication::activeWindow());
     dialog_->setOption(QColorDialog::DontUseNativeDialog);

@@ -9,12 +9,12 @@
 namespace zorvel {
 namespace {
 
-// Shows the object's selection; with none, the edit part keeps whatever text it shows.
+// Shows the object's selection. With none (typing dropped it), the edit part is left
+// alone: setting its text again would move the caret to the end and forget the undo
+// history at each typed character.
 void ShowSelection(QComboBox& widget, const TComboBox& combo) {
-  if (widget.currentIndex() == combo.ItemIndex()) return;
-  const QString text = widget.currentText();
+  if (combo.ItemIndex() < 0 || widget.currentIndex() == combo.ItemIndex()) return;
   widget.setCurrentIndex(combo.ItemIndex());
-  if (combo.ItemIndex() < 0) widget.setEditText(text);
 }
 
 }  // namespace

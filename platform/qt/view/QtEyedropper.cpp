@@ -54,7 +54,9 @@ void BindEyedropper(TViewContext& view, TImage& image, QtPictureWidget& widget) 
   };
   widget.Moved = [run, &form, &image] { run([&form, &image] { form.PipetteMouseMove(image); }); };
   widget.Released = [run, &form, &image] { run([&form, &image] { form.PipetteMouseUp(image); }); };
-  widget.GrabLost = [run, &form, &image] { run([&form, &image] { form.PipetteCaptureLost(image); }); };
+  widget.WindowLeft = [run, &form, &image] {
+    run([&form, &image] { form.PipetteMouseLost(image, TMouseLoss::WindowDeactivated); });
+  };
   KeepInStep<QtPictureWidget>(image, &widget, [&image](QtPictureWidget& w) { w.SetTransparent(image.Transparent()); });
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/qt/graphics/QtFonts.h"
+#include "platform/qt/system/QtTranslations.h"
 #include "platform/qt/view/QtScreenAccess.h"
 
 namespace zorvel {
@@ -50,6 +51,7 @@ TFont FontFromDialog(const QFont& chosen, const TFont& previous, int pixelsPerIn
 }
 
 bool QtFontDialog::Execute(TFont& font) {
+  LoadQtTranslations();
   const int ppi = PrimaryScreenPixelsPerInch();
   // Qt's own dialog: a desktop's native one would offer the effects again.
   QFontDialog dialog(DialogFontFor(font, ppi), QApplication::activeWindow());

@@ -2,6 +2,7 @@
 
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtControlViews.h"
+#include "platform/qt/view/QtDialogKeys.h"
 
 namespace zorvel {
 namespace {
@@ -55,6 +56,7 @@ void BuildMainFormView(QWidget& client, TForm1& form, THandlerRunner run) {
     widget->setObjectName(Utf8(row.Name));
     view.Widgets.emplace(row.Name, widget);
   }
+  QtDialogKeys::Install(*client.window());
 }
 
 }  // namespace zorvel

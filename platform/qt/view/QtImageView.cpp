@@ -42,19 +42,12 @@ class QtPreviewWidget : public QWidget {
   QImage shown_;
 };
 
-bool IsEyedropper(TForm1& form, const TImage& image) {
-  for (const TPipette& pipette : form.Pipettes()) {
-    if (&pipette.Picture == &image) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 QWidget* MakeImage(TViewContext& view, const TControlSpec& row) {
   auto* image = dynamic_cast<TImage*>(FindFormControl(view.Form, row.Name));
   QWidget* widget = nullptr;
-  if (image && !IsEyedropper(view.Form, *image)) {
+  if (image && !view.Form.IsPipette(*image)) {
     auto* preview = new QtPreviewWidget(*image, view.ParentOf(row));
     KeepInStep<QtPreviewWidget>(*image, preview, [](QtPreviewWidget& w) { w.PictureChanged(); });
     widget = preview;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/qt/graphics/QtColors.h"
+#include "platform/qt/system/QtTranslations.h"
 #include "platform/qt/view/QtControlLook.h"
 
 namespace zorvel {
@@ -54,6 +55,7 @@ void QtMainWindow::CentreOnScreen() {
 }
 
 void QtMainWindow::Show() {
+  LoadQtTranslations();
   if (BeforeFirstShow) std::exchange(BeforeFirstShow, nullptr)();
   CentreOnScreen();
   show();

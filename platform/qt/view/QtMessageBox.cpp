@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/system/QtTranslations.h"
+
 namespace zorvel {
 
 void QtMessageBox::ShowError(const std::string& text, const std::string& caption) {
+  LoadQtTranslations();
   // System text is UTF-8 here, as the caption always is.
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/qt/system/QtTranslations.h"
 #include "platform/qt/view/QtPicturePreview.h"
 
 namespace zorvel {
@@ -79,6 +80,7 @@ void QtOpenPictureDialog::ShowPreview(QLabel& pane, const QString& path) {
 }
 
 bool QtOpenPictureDialog::Execute(std::string& fileName) {
+  LoadQtTranslations();
   // Qt's own dialog: a desktop's dialog would show no preview of our loader's.
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setOption(QFileDialog::DontUseNativeDialog);

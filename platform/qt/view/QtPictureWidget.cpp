@@ -68,11 +68,11 @@ void QtPictureWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool QtPictureWidget::event(QEvent* event) {
-  // Another window took the mouse, or the window lost the user: the release will not
-  // come here.
-  if (event->type() == QEvent::WindowDeactivate && GrabLost && mouseGrabber() == this) {
-    releaseMouse();
-    GrabLost();
+  // Another window took the user: a release will not come here. Whether that ends
+  // anything is the form's to say.
+  if (event->type() == QEvent::WindowDeactivate && WindowLeft) {
+    if (mouseGrabber() == this) releaseMouse();
+    WindowLeft();
   }
   return QWidget::event(event);
 }

@@ -20,7 +20,7 @@ class QtPictureWidget : public QWidget {
   std::function<void()> Pressed;
   std::function<void()> Moved;
   std::function<void()> Released;
-  std::function<void()> GrabLost;
+  std::function<void()> WindowLeft;  // the window lost the user, the mouse with it
 
  protected:
   void paintEvent(QPaintEvent* event) override;

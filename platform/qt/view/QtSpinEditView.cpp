@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtControlViews.h"
@@ -32,12 +34,32 @@ bool IsTyping(const QKeyEvent& event) {
   return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+std::optional<TStepKey> StepKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return TStepKey::Up;
+    case Qt::Key_Down:
+      return TStepKey::Down;
+    case Qt::Key_PageUp:
+      return TStepKey::PageUp;
+    case Qt::Key_PageDown:
+      return TStepKey::PageDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+constexpr int kWheelNotch = 120;  // eighths of a degree
+
 }  // namespace
 
 QtSpinEdit::QtSpinEdit(TSpinEdit& edit, THandlerRunner run, QWidget* parent)
     : QAbstractSpinBox(parent), edit_(edit), run_(std::move(run)) {
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   setKeyboardTracking(true);
+  // Not WheelFocus: a wheel turned over the field while scrolling past it must not
+  // give it the focus, and with it the step.
+  setFocusPolicy(Qt::StrongFocus);
   connect(lineEdit(), &QLineEdit::textEdited, this,
           [this](const QString& text) { run_([this, typed = text.toStdString()] { edit_.TypeText(typed); }); });
 }
@@ -58,12 +80,27 @@ void QtSpinEdit::stepBy(int steps) {
 QAbstractSpinBox::StepEnabled QtSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 void QtSpinEdit::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<TStepKey> key = StepKeyOf(event->key())) {
+    if (const int steps = SpinEditKeyStep(*key)) stepBy(steps);
+    event->accept();
+    return;
+  }
   if (IsTyping(*event) && !AcceptsTyped(event->text())) {
     QApplication::beep();
     event->accept();
     return;
   }
   QAbstractSpinBox::keyPressEvent(event);
+}
+
+void QtSpinEdit::wheelEvent(QWheelEvent* event) {
+  const int steps = SpinEditWheelStep(event->angleDelta().y() / kWheelNotch, hasFocus());
+  if (steps == 0) {
+    event->ignore();  // the window behind scrolls instead
+    return;
+  }
+  stepBy(steps);
+  event->accept();
 }
 
 void QtSpinEdit::focusOutEvent(QFocusEvent* event) {

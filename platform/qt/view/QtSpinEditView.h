@@ -8,7 +8,7 @@ namespace zorvel {
 
 // A number field whose text is the object's: typed text stays as typed, also out of
 // range, until the field loses the focus; the arrows step through the object, and a
-// refused character beeps.
+// refused character beeps. Keys and the wheel step it as the number fields' rule says.
 class QtSpinEdit : public QAbstractSpinBox {
  public:
   QtSpinEdit(TSpinEdit& edit, THandlerRunner run, QWidget* parent);
@@ -20,6 +20,7 @@ class QtSpinEdit : public QAbstractSpinBox {
   void stepBy(int steps) override;
   StepEnabled stepEnabled() const override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:

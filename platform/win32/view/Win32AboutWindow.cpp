@@ -4,6 +4,7 @@
 
 #include "platform/win32/graphics/Win32Color.h"
 #include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/view/Win32DialogKeys.h"
 #include "platform/win32/view/Win32FormClass.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
 #include "render/Error.h"
@@ -85,11 +86,7 @@ void Win32AboutWindow::DrawExitButton(const DRAWITEMSTRUCT& item) const {
   const TControlSpec& exit = AboutControl("BitBtn1");
   PaintPushButton(item.hDC, item.rcItem, {exit.Caption, buttonFont_->Handle(), exit.Font->Color, *exitPicture_, scale_},
                   (item.itemState & ODS_SELECTED) != 0);
-  if (item.itemState & ODS_FOCUS) {
-    RECT focus = item.rcItem;
-    InflateRect(&focus, -scale_(4), -scale_(4));
-    DrawFocusRect(item.hDC, &focus);
-  }
+  if (item.itemState & ODS_FOCUS) PaintButtonFocus(item.hDC, item.rcItem, scale_);
 }
 
 void Win32AboutWindow::CentreOverOwner() {
@@ -135,7 +132,7 @@ void Win32AboutWindow::RunModalLoop() {
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    if (IsDialogMessageW(window_, &message)) continue;
+    if (HandleDialogMessage(window_, message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -15,10 +15,10 @@ Win32RadioGroupView::Win32RadioGroupView(const TViewContext& context, const TCon
 void Win32RadioGroupView::Create(HWND parent, const TDpiScale& scale) {
   Win32GroupBoxView::Create(parent, scale);
   for (size_t i = 0; i < row_.Items.size(); ++i) {
-    // The first item starts the group for the arrow keys and takes the Tab.
-    const DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
-    HWND item = CreateWindowExW(0, L"BUTTON", Utf8ToWide(row_.Items[i]).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
-                                0, 0, window_, nullptr, context_.Instance, nullptr);
+    // The first item starts the group for the arrow keys; the Tab goes to the chosen one.
+    const DWORD style = BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0);
+    HWND item = CreateWindowExW(0, L"BUTTON", Utf8ToWide(row_.Items[i]).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                                0, window_, nullptr, context_.Instance, nullptr);
     SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
     items_.push_back(item);
   }
@@ -71,11 +71,17 @@ bool Win32RadioGroupView::Command(HWND from, WORD code) {
 }
 
 void Win32RadioGroupView::Update() {
+  // The Tab enters the group on its chosen item, on the first when none is chosen.
+  const int tabStop =
+      group_.ItemIndex() >= 0 && group_.ItemIndex() < static_cast<int>(items_.size()) ? group_.ItemIndex() : 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     const WPARAM state = static_cast<int>(i) == group_.ItemIndex() ? BST_CHECKED : BST_UNCHECKED;
     if (SendMessageW(items_[i], BM_GETCHECK, 0, 0) != static_cast<LRESULT>(state)) {
       SendMessageW(items_[i], BM_SETCHECK, state, 0);
     }
+    const LONG style = GetWindowLongW(items_[i], GWL_STYLE);
+    const LONG wanted = static_cast<int>(i) == tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+    if (wanted != style) SetWindowLongW(items_[i], GWL_STYLE, wanted);
     EnableWindow(items_[i], group_.Enabled());
   }
   if (window_ != nullptr) EnableWindow(window_, group_.Enabled());

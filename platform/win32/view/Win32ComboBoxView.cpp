@@ -49,6 +49,12 @@ bool Win32ComboBoxView::Command(HWND from, WORD code) {
     Run([this] { box_.TypeText(); });
     return true;
   }
+  if (code == CBN_KILLFOCUS) {
+    // The Tab selects the edit part's whole text on the way in; a chooser left behind
+    // shows no selection, or every chooser passed would stay highlighted.
+    SendMessageW(window_, CB_SETEDITSEL, 0, MAKELPARAM(0xFFFF, 0));
+    return true;
+  }
   return false;
 }
 

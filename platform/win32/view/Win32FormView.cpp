@@ -39,16 +39,14 @@ bool Overlap(const TPlace& a, const TPlace& b) {
 }  // namespace
 
 Win32FormView::Win32FormView(HWND client, TForm1& form, TViewContext context)
-    : client_(client), form_(form), context_(std::move(context)) {}
+    : client_(client), form_(form), context_(std::move(context)), focus_(client) {}
 
 Win32FormView::~Win32FormView() {
   if (tooltips_ != nullptr) DestroyWindow(tooltips_);
 }
 
 std::function<void()> Win32FormView::ClickOf(const std::string& name) {
-  if (name == "SpeedButton1") return [this] { form_.SpeedButton1Click(); };
-  if (name == "SpeedButton6") return [this] { form_.SpeedButton6Click(); };
-  if (name == "BitBtn1") return [this] { form_.BitBtn1Click(); };
+  if (std::function<void()> command = form_.CommandOf(name)) return command;
   if (auto* button = Bound<TSpeedButton>(form_, name)) return [this, button] { form_.ClickPositionButton(*button); };
   return {};
 }
@@ -168,6 +166,10 @@ Win32ControlView* Win32FormView::ViewOf(HWND window) const {
 }
 
 bool Win32FormView::ChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (focus_.Message(message, wParam)) {
+    result = 0;
+    return true;
+  }
   switch (message) {
     case WM_COMMAND: {
       Win32ControlView* view = ViewOf(reinterpret_cast<HWND>(lParam));

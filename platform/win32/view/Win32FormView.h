@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/view/Win32FocusKeeper.h"
 #include "platform/win32/view/Win32PaintedView.h"
 #include "ui/Form1.h"
 
@@ -47,6 +48,7 @@ class Win32FormView {
   std::map<HWND, Win32ControlView*> byWindow_;
   std::set<HWND> handCursor_;
   HWND tooltips_ = nullptr;
+  Win32FocusKeeper focus_;
 };
 
 }  // namespace zorvel

@@ -9,7 +9,7 @@ Win32ImageView::Win32ImageView(const TViewContext& context, const TControlSpec& 
   if (image_ != nullptr) image_->Changed.Subscribe([this] { Repaint(); });
 }
 
-bool Win32ImageView::IsPipette() const { return image_ != nullptr && picture_.Loaded(); }
+bool Win32ImageView::IsPipette() const { return image_ != nullptr && form_.IsPipette(*image_); }
 
 void Win32ImageView::Paint(HDC dc, const RECT& client) {
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -42,6 +42,10 @@ void Win32ImageView::RunPipette(void (TForm1::*handler)(TImage&)) {
 void Win32ImageView::MouseDown() { RunPipette(&TForm1::PipetteMouseDown); }
 void Win32ImageView::MouseMove() { RunPipette(&TForm1::PipetteMouseMove); }
 void Win32ImageView::MouseUp(bool) { RunPipette(&TForm1::PipetteMouseUp); }
-void Win32ImageView::CaptureLost() { RunPipette(&TForm1::PipetteCaptureLost); }
+void Win32ImageView::MouseLost(bool byRelease) {
+  if (!IsPipette()) return;
+  const TMouseLoss how = byRelease ? TMouseLoss::OwnRelease : TMouseLoss::CaptureTaken;
+  Run([this, how] { form_.PipetteMouseLost(*image_, how); });
+}
 
 }  // namespace zorvel

@@ -20,7 +20,7 @@ class Win32ImageView : public Win32PaintedView {
   void MouseDown() override;
   void MouseMove() override;
   void MouseUp(bool inside) override;
-  void CaptureLost() override;
+  void MouseLost(bool byRelease) override;
 
  private:
   bool IsPipette() const;

@@ -5,8 +5,9 @@
 namespace zorvel {
 namespace {
 
-// Commands of the bar start here; the index in the table follows.
-constexpr int kFirstCommand = 1;
+// Commands of the bar start here; the index in the table follows. Clear of IDOK and
+// IDCANCEL, which the dialog manager sends for Enter and Esc.
+constexpr int kFirstCommand = 100;
 // The bar draws no check box beside its own items, so a ticked one carries its tick in
 // its text: a square root sign, which every menu font has (U+2713 is missing from many).
 constexpr char kTick[] = "\xE2\x88\x9A ";

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <optional>
+
 #include "platform/win32/system/Win32Strings.h"
 #include "render/Error.h"
 
@@ -9,6 +11,21 @@ namespace zorvel {
 namespace {
 
 constexpr int kArrowsWidth = 15;  // design pixels
+
+std::optional<TStepKey> StepKeyOf(WPARAM key) {
+  switch (key) {
+    case VK_UP:
+      return TStepKey::Up;
+    case VK_DOWN:
+      return TStepKey::Down;
+    case VK_PRIOR:
+      return TStepKey::PageUp;
+    case VK_NEXT:
+      return TStepKey::PageDown;
+    default:
+      return std::nullopt;
+  }
+}
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -90,12 +107,24 @@ LRESULT CALLBACK Win32NumberFieldView::EditProc(HWND window, UINT message, WPARA
     MessageBeep(MB_OK);
     return 0;
   }
-  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
-    const int delta = wParam == VK_UP ? 1 : -1;
-    view->Run([view, delta] { view->field_.Step(delta); });
-    return 0;
+  if (message == WM_KEYDOWN) {
+    if (const std::optional<TStepKey> key = StepKeyOf(wParam)) {
+      view->StepBy(SpinEditKeyStep(*key));
+      return 0;
+    }
+  }
+  if (message == WM_MOUSEWHEEL) {
+    const int steps = SpinEditWheelStep(GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA, GetFocus() == window);
+    if (steps != 0) {
+      view->StepBy(steps);
+      return 0;
+    }
   }
   return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void Win32NumberFieldView::StepBy(int steps) {
+  if (steps != 0) Run([this, steps] { field_.Step(steps); });
 }
 
 void Win32NumberFieldView::Update() {

@@ -6,7 +6,8 @@ namespace zorvel {
 
 // A number field: an edit with up/down arrows at its right edge. The edit refuses, with
 // a beep, what the field's typing rule refuses; the arrows and the arrow keys step the
-// value within the range; leaving the field brings a typed value into the range.
+// value within the range, as do the wheel when the field has the focus (the number
+// fields' stepping rule); leaving the field brings a typed value into the range.
 class Win32NumberFieldView : public Win32ControlView {
  public:
   Win32NumberFieldView(const TViewContext& context, const TControlSpec& row, TSpinEdit& field);
@@ -19,6 +20,7 @@ class Win32NumberFieldView : public Win32ControlView {
  private:
   static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
   void PlaceArrows(const TDpiScale& scale);
+  void StepBy(int steps);
   void Update();
 
   TSpinEdit& field_;

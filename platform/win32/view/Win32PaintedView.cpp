@@ -30,7 +30,8 @@ void Win32PaintedView::Create(HWND parent, const TDpiScale& scale) {
   RegisterWindowClass(context_.Instance, &Win32PaintedView::WindowProc);
   scale_ = scale;
   const TPlace place = scale.Place(row_.Place);
-  window_ = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, place.Left,
+  window_ = CreateWindowExW(ExtraExStyle(), kWindowClass, L"",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | ExtraStyle(), place.Left,
                             place.Top, place.Width, place.Height, parent, nullptr, context_.Instance, this);
   if (window_ == nullptr) throw TError("Error creating window");
   font_ = std::make_unique<TGdiFont>(scale.Font(CurrentFont()));
@@ -82,6 +83,8 @@ LRESULT CALLBACK Win32PaintedView::WindowProc(HWND window, UINT message, WPARAM 
 }
 
 LRESULT Win32PaintedView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT answer = 0;
+  if (KeyMessage(message, wParam, answer)) return answer;
   if (IsButtonDown(message)) {
     pressed_ = CapturesMouse();
     if (pressed_) SetCapture(window_);
@@ -110,7 +113,7 @@ LRESULT Win32PaintedView::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         pressed_ = false;
         Repaint();
       }
-      if (!releasing_) CaptureLost();
+      MouseLost(releasing_);
       return 0;
     case WM_ERASEBKGND:
       return 1;

@@ -22,10 +22,15 @@ class Win32PaintedView : public Win32ControlView {
   // Whether a press keeps the mouse until its release; a control whose press opens a
   // modal dialog must not, or the dialog would never get the mouse.
   virtual bool CapturesMouse() const { return true; }
+  // Window styles beyond a child's: a tab stop, a container the Tab key goes into.
+  virtual DWORD ExtraStyle() const { return 0; }
+  virtual DWORD ExtraExStyle() const { return 0; }
+  // The keyboard's messages, the focus's and the button messages; true when answered.
+  virtual bool KeyMessage(UINT /*message*/, WPARAM /*wParam*/, LRESULT& /*result*/) { return false; }
   virtual void MouseDown() {}
   virtual void MouseMove() {}
   virtual void MouseUp(bool /*inside*/) {}
-  virtual void CaptureLost() {}
+  virtual void MouseLost(bool /*byRelease*/) {}
   void Repaint() const;
   bool Pressed() const { return pressed_; }
   const TDpiScale& Scale() const { return scale_; }

@@ -15,6 +15,7 @@ class Win32PanelView : public Win32PaintedView {
 
  protected:
   bool CapturesMouse() const override { return false; }
+  DWORD ExtraExStyle() const override { return WS_EX_CONTROLPARENT; }
   void MouseDown() override;
 
  private:

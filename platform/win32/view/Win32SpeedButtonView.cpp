@@ -26,7 +26,8 @@ void Win32SpeedButtonView::Paint(HDC dc, const RECT& client) {
   if (toggle_ != nullptr) {
     PaintToggle(dc, client);
   } else {
-    PaintPushButton(dc, client, {row_.Caption, Font(), SpecFont().Color, picture_, Scale()}, Pressed());
+    PaintPushButton(dc, client, {row_.Caption, Font(), SpecFont().Color, picture_, Scale()}, Pressed() || spaceDown_);
+    if (GetFocus() == window_) PaintButtonFocus(dc, client, Scale());
   }
 }
 
@@ -80,6 +81,12 @@ void PaintPushButton(HDC dc, const RECT& client, const TPushButtonLook& look, bo
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
+void PaintButtonFocus(HDC dc, const RECT& client, const TDpiScale& scale) {
+  RECT focus = client;
+  InflateRect(&focus, -scale(4), -scale(4));
+  DrawFocusRect(dc, &focus);
+}
+
 void Win32SpeedButtonView::MouseDown() {
   if (row_.Kind == TControlKind::BitBtn) SetFocus(window_);
   Repaint();
@@ -87,7 +94,43 @@ void Win32SpeedButtonView::MouseDown() {
 
 void Win32SpeedButtonView::MouseUp(bool inside) {
   Repaint();
-  if (inside && click_) Run(click_);
+  if (inside) Click();
+}
+
+void Win32SpeedButtonView::Click() {
+  if (click_) Run(click_);
+}
+
+// As a push button: Space presses it on its release, BM_CLICK at once.
+bool Win32SpeedButtonView::KeyMessage(UINT message, WPARAM wParam, LRESULT& result) {
+  if (!TakesFocus()) return false;
+  result = 0;
+  switch (message) {
+    case WM_GETDLGCODE:
+      result = DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+      return true;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      spaceDown_ = false;
+      Repaint();
+      return true;
+    case WM_KEYDOWN:
+      if (wParam != VK_SPACE) return false;
+      spaceDown_ = true;
+      Repaint();
+      return true;
+    case WM_KEYUP:
+      if (wParam != VK_SPACE || !spaceDown_) return false;
+      spaceDown_ = false;
+      Repaint();
+      Click();
+      return true;
+    case BM_CLICK:
+      Click();
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace zorvel

@@ -11,7 +11,8 @@ namespace zorvel {
 // picture (its backdrop) and sunken while down, or a raised button with a small picture
 // beside its caption. The click comes on a release over the button, as with any button.
 // Only the exit button takes the keyboard focus: "Установить" must leave a number field
-// as typed.
+// as typed. With the focus it shows the focus rectangle, and Space (or Enter, through
+// the window's key rule) presses it.
 class Win32SpeedButtonView : public Win32PaintedView {
  public:
   Win32SpeedButtonView(const TViewContext& context, const TControlSpec& row, TSpeedButton* toggle,
@@ -21,8 +22,12 @@ class Win32SpeedButtonView : public Win32PaintedView {
  protected:
   void MouseDown() override;
   void MouseUp(bool inside) override;
+  DWORD ExtraStyle() const override { return TakesFocus() ? WS_TABSTOP : 0; }
+  bool KeyMessage(UINT message, WPARAM wParam, LRESULT& result) override;
 
  private:
+  bool TakesFocus() const { return row_.Kind == TControlKind::BitBtn; }
+  void Click();
   void PaintBackdrop(HDC dc) const;
   void PaintToggle(HDC dc, const RECT& client) const;
 
@@ -30,6 +35,7 @@ class Win32SpeedButtonView : public Win32PaintedView {
   std::function<void()> click_;
   Win32PaintedView* backdrop_;
   Win32ResourcePicture picture_;
+  bool spaceDown_ = false;
 };
 
 // A raised push button, sunken while pressed, with its small picture left of its
@@ -42,5 +48,7 @@ struct TPushButtonLook {
   TDpiScale Scale;
 };
 void PaintPushButton(HDC dc, const RECT& client, const TPushButtonLook& look, bool pressed);
+// The dotted rectangle of a push button that has the keyboard focus.
+void PaintButtonFocus(HDC dc, const RECT& client, const TDpiScale& scale);
 
 }  // namespace zorvel

@@ -25,6 +25,8 @@ class Win32GroupBoxView : public Win32PaintedView {
 
  protected:
   bool CapturesMouse() const override { return false; }
+  // Tab goes through the controls inside it in their order.
+  DWORD ExtraExStyle() const override { return WS_EX_CONTROLPARENT; }
 };
 
 }  // namespace zorvel

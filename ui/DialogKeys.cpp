@@ -1,0 +1,11 @@
+#include "ui/DialogKeys.h"
+
+namespace zorvel {
+
+TDialogKeyAction DialogKeyAction(TDialogKey key, TKeyFocus focus) {
+  if (focus == TKeyFocus::OpenList) return TDialogKeyAction::LeaveToControl;
+  if (key == TDialogKey::Escape) return TDialogKeyAction::Ignore;
+  return focus == TKeyFocus::PushButton ? TDialogKeyAction::PressButton : TDialogKeyAction::LeaveToControl;
+}
+
+}  // namespace zorvel
