@@ -8,8 +8,10 @@
 #include "desktop/BmpFile.h"
 #include "platform/qt/desktop/GSettingsBackground.h"
 #include "platform/qt/desktop/MonitorLayout.h"
+#include "platform/qt/desktop/MonitorWorkArea.h"
 #include "platform/qt/desktop/PcmanfmWallpaper.h"
 #include "platform/qt/desktop/PlasmaWallpaper.h"
+#include "platform/qt/desktop/PlasmaWorkArea.h"
 #include "platform/qt/desktop/QtWallpaperFile.h"
 #include "platform/qt/desktop/SwayWallpaper.h"
 #include "platform/qt/desktop/X11DesktopWindow.h"
@@ -85,6 +87,15 @@ TSize QtDesktopServices::ScreenSize() {
   layout_.Backgrounds.clear();
   const TMonitor& primary = layout_.Monitors.front();
   return {primary.Width, primary.Height};
+}
+
+std::optional<TRect> QtDesktopServices::WorkArea() {
+  if (layout_.Monitors.empty()) ScreenSize();
+  const TMonitor& primary = layout_.Monitors.front();
+  // Plasma's own layout first: plasmashell may run without a window manager to publish it.
+  if (kind_ == TDesktopKind::Plasma)
+    if (std::optional<TRect> area = PlasmaWorkArea(primary)) return area;
+  return WorkAreaOf(primary);
 }
 
 std::vector<TSize> QtDesktopServices::OtherMonitorSizes() {

@@ -60,6 +60,19 @@ std::optional<unsigned long> ReadCardinal(Display* display, Window window, Atom 
   return *reinterpret_cast<unsigned long*>(data.Data);
 }
 
+std::vector<uint32_t> ReadCardinals(Display* display, Window window, const char* property) {
+  const Atom name = XInternAtom(display, property, True);
+  TPropertyData data;
+  if (name == None || !ReadProperty(display, window, name, XA_CARDINAL, data) || data.Type != XA_CARDINAL ||
+      data.Format != 32)
+    return {};
+  // Xlib hands 32-bit items over as longs.
+  const auto* values = reinterpret_cast<const unsigned long*>(data.Data);
+  std::vector<uint32_t> cardinals;
+  for (unsigned long i = 0; i < data.Count; ++i) cardinals.push_back(static_cast<uint32_t>(values[i]));
+  return cardinals;
+}
+
 std::vector<Atom> ReadAtoms(Display* display, Window window, const char* property) {
   const Atom name = XInternAtom(display, property, True);
   TPropertyData data;

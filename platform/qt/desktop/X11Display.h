@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ class TIgnoredXErrors {
 
 // A 32-bit property holding one value of `type`.
 std::optional<unsigned long> ReadCardinal(Display* display, Window window, Atom property, Atom type);
+// The values of a CARDINAL[] property, each as the 32 bits it holds; empty when there is none.
+std::vector<uint32_t> ReadCardinals(Display* display, Window window, const char* property);
 // The atoms of an ATOM[] property; empty when there is none.
 std::vector<Atom> ReadAtoms(Display* display, Window window, const char* property);
 // A text property (UTF8_STRING or STRING); the NUL-separated parts, as WM_CLASS holds.
