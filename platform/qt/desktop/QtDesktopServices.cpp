@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <cmath>
 #include <future>
+#include <system_error>
 
 #include "desktop/BmpFile.h"
 #include "platform/qt/desktop/GSettingsBackground.h"
@@ -150,8 +151,13 @@ std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const 
   // another thread, each about as long as the other; nothing shows before the file is in
   // place, and nothing at all when it fails. Of this object the writing thread changes
   // only requestedPath_, which nothing reads before the file is written.
-  std::future<std::string> file =
-      std::async(std::launch::async, [&] { return WriteWallpaper(path, BmpFileContent(canvas)); });
+  std::future<std::string> file;
+  try {
+    file = std::async(std::launch::async, [&] { return WriteWallpaper(path, BmpFileContent(canvas)); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the file alone now, the desktop's copy made in full when applied.
+    return WriteWallpaper(path, BmpFileContent(canvas));
+  }
   bool prepared = false;
   try {
     backend_->SetMonitors(layout_);
