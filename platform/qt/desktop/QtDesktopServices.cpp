@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #include <system_error>
 
@@ -175,6 +176,7 @@ std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const 
 
 std::string QtDesktopServices::WriteWallpaper(const std::string& path, const TFileContent& content) {
   requestedPath_ = path;
+  RemoveStaleTemporaries(std::filesystem::path(path).parent_path().string());
   const std::string written = backend_ && backend_->NeedsFreshFileName() ? FreshWallpaperName(path) : path;
   WriteFileReplacing(written, content);
   return written;
