@@ -7,8 +7,6 @@
 
 #include <cstring>
 
-#include "render/Error.h"
-
 namespace zorvel {
 
 namespace {
@@ -34,14 +32,6 @@ bool ReadProperty(Display* display, Window window, Atom property, Atom type, TPr
 }
 
 }  // namespace
-
-TDisplayPtr OpenDisplayIfAny() { return TDisplayPtr(XOpenDisplay(nullptr)); }
-
-TDisplayPtr OpenDisplay(const std::string& failure) {
-  TDisplayPtr display = OpenDisplayIfAny();
-  if (!display) throw TError(failure);
-  return display;
-}
 
 TIgnoredXErrors::TIgnoredXErrors(Display* display) : display_(display) {
   XSync(display_, False);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/qt/desktop/MonitorLayout.h"
+#include "platform/qt/desktop/X11Connection.h"
 
 // Xlib's macros (None, Bool, Status) would break Qt's headers: include this after them.
 // clang-format off
@@ -13,16 +14,6 @@
 // clang-format on
 
 namespace zorvel {
-
-struct TDisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using TDisplayPtr = std::unique_ptr<Display, TDisplayCloser>;
-
-// The display of $DISPLAY, or null when there is none to open.
-TDisplayPtr OpenDisplayIfAny();
-// The display of $DISPLAY; throws TError `failure` when it cannot be opened.
-TDisplayPtr OpenDisplay(const std::string& failure);
 
 // Windows may vanish between two requests about them; while one of these lives, the
 // errors that causes are ignored instead of ending the program through Xlib's default
