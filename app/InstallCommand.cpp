@@ -1,5 +1,6 @@
 #include "app/InstallCommand.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,19 @@
 #include "render/TextMetrics.h"
 
 namespace zorvel {
+namespace {
+
+// Where the calendar is laid out: the work area within the canvas, or the whole canvas
+// when the desktop publishes none or one that leaves nothing of it.
+TRect CalendarArea(const std::optional<TRect>& workArea, const TRaster& canvas) {
+  const TRect whole{0, 0, canvas.Width, canvas.Height};
+  if (!workArea) return whole;
+  const TRect area{std::max(workArea->Left, 0), std::max(workArea->Top, 0), std::min(workArea->Right, canvas.Width),
+                   std::min(workArea->Bottom, canvas.Height)};
+  return area.Left < area.Right && area.Top < area.Bottom ? area : whole;
+}
+
+}  // namespace
 
 std::string RunInstallCommand(const TCalendarStyle& style, int weekStartCode, const TDate& today,
                               TInstallContext& context) {
@@ -24,7 +38,8 @@ std::string RunInstallCommand(const TCalendarStyle& style, int weekStartCode, co
   TCanvas canvas(*bitmap, context.Graphics);
   const TTextMeasures measures = MeasureCalendarTexts(canvas, context.Graphics, context.Names, style, model);
   const TRaster size = bitmap->Raster();
-  const TCalendarLayout layout = LayoutCalendar(style, measures, model.LineCount, size.Width, size.Height);
+  const TCalendarLayout layout =
+      LayoutCalendar(style, measures, model.LineCount, CalendarArea(context.Desktop.WorkArea(), size));
   PaintCalendar(canvas, style, model, layout, context.Names);
 
   std::vector<std::unique_ptr<IBitmapDevice>> others;

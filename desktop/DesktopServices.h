@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ class IDesktopServices {
  public:
   virtual ~IDesktopServices() = default;
   virtual TSize ScreenSize() = 0;  // the primary screen in device pixels
+  // The part of the primary screen that no panel or task bar covers, in its device pixels
+  // from its top-left corner, as measured with ScreenSize; nothing where the desktop
+  // publishes none.
+  virtual std::optional<TRect> WorkArea() { return std::nullopt; }
   // The monitors besides the primary one, in device pixels. They get the background laid
   // out for their own size and never the calendar, which belongs to the primary screen.
   virtual std::vector<TSize> OtherMonitorSizes() { return {}; }

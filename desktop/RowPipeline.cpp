@@ -1,6 +1,7 @@
 #include "desktop/RowPipeline.h"
 
 #include <cstring>
+#include <system_error>
 
 namespace zorvel {
 
@@ -19,7 +20,12 @@ TRowPipeline::TRowPipeline(size_t rowBytes, TConsumer consume)
     batch.Bytes.resize(rowBytes_ * kBatchRows);
     free_.push_back(&batch);
   }
-  worker_ = std::thread([this] { Work(); });
+  try {
+    worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No thread to be had (a process or cgroup limit): the maker's thread consumes each
+    // batch as it hands it over, slower but the same rows.
+  }
 }
 
 TRowPipeline::~TRowPipeline() { Stop(true); }
@@ -51,6 +57,13 @@ void TRowPipeline::Finish() {
 }
 
 void TRowPipeline::Submit() {
+  if (!worker_.joinable()) {
+    if (!failure_) Consume(*filling_);
+    filling_->Rows = 0;
+    free_.push_back(filling_);
+    filling_ = nullptr;
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     full_.push_back(filling_);

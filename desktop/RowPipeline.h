@@ -13,7 +13,8 @@ namespace zorvel {
 
 // Hands rows of one width from the thread that makes them (a decoder) to `consume` on a
 // thread of its own, in order and a batch at a time, so that decoding and resampling a
-// photo each have a core. A few batches are in flight at most.
+// photo each have a core. A few batches are in flight at most. Where no thread can be
+// made, the rows are consumed on the maker's thread as each batch is handed over.
 class TRowPipeline {
  public:
   using TConsumer = std::function<void(const uint8_t* row)>;

@@ -50,31 +50,32 @@ constexpr TAnchorRule kAnchorRules[] = {
 };
 
 // Halving truncates toward zero, so an odd pixel left over lies right or below, and a
-// calendar larger than the canvas gets a negative offset.
-int PlaceOnAxis(TAxisPlace place, int canvasSize, int size, int nearMargin, int farMargin) {
+// calendar larger than the area gets an offset before its start.
+int PlaceOnAxis(TAxisPlace place, int areaStart, int areaEnd, int size, int nearMargin, int farMargin) {
   switch (place) {
     case TAxisPlace::Centre:
-      return (canvasSize - size) / 2;
+      return areaStart + (areaEnd - areaStart - size) / 2;
     case TAxisPlace::Far:
-      return canvasSize - size - farMargin;
+      return areaEnd - size - farMargin;
     default:
-      return nearMargin;
+      return areaStart + nearMargin;
   }
 }
 
-void Anchor(const TCalendarStyle& style, int titleHeight, int canvasWidth, int canvasHeight, TCalendarLayout& layout) {
+void Anchor(const TCalendarStyle& style, int titleHeight, const TRect& area, TCalendarLayout& layout) {
   const int W = layout.CalendarWidth;
   const int code = style.CalendarPosition;
   if (code < pcCentre || code > pcLeft) {
-    // No anchor rule: the title collapses to the origin while the grid keeps the left
-    // margin and starts one gap below the origin.
-    layout.AnchorX = style.MarginLeft, layout.AnchorY = style.MarginTop;
-    layout.TitleRect = {0, 0, W, 0};
+    // No anchor rule: the title collapses to the area's origin while the grid keeps the
+    // left margin and starts one gap below that origin.
+    layout.AnchorX = area.Left + style.MarginLeft, layout.AnchorY = area.Top + style.MarginTop;
+    layout.TitleRect = {area.Left, area.Top, area.Left + W, area.Top};
     return;
   }
   const TAnchorRule rule = kAnchorRules[code];
-  layout.AnchorX = PlaceOnAxis(rule.X, canvasWidth, W, style.MarginLeft, style.MarginRight);
-  layout.AnchorY = PlaceOnAxis(rule.Y, canvasHeight, layout.CalendarHeight, style.MarginTop, style.MarginBottom);
+  layout.AnchorX = PlaceOnAxis(rule.X, area.Left, area.Right, W, style.MarginLeft, style.MarginRight);
+  layout.AnchorY =
+      PlaceOnAxis(rule.Y, area.Top, area.Bottom, layout.CalendarHeight, style.MarginTop, style.MarginBottom);
   layout.TitleRect = {layout.AnchorX, layout.AnchorY, layout.AnchorX + W, layout.AnchorY + titleHeight};
 }
 
@@ -125,6 +126,11 @@ void LayVerticalGrid(const TGridInput& g, TCalendarLayout& layout) {
 
 TCalendarLayout LayoutCalendar(const TCalendarStyle& style, const TTextMeasures& measures, int lineCount,
                                int canvasWidth, int canvasHeight) {
+  return LayoutCalendar(style, measures, lineCount, TRect{0, 0, canvasWidth, canvasHeight});
+}
+
+TCalendarLayout LayoutCalendar(const TCalendarStyle& style, const TTextMeasures& measures, int lineCount,
+                               const TRect& area) {
   TCalendarLayout layout;
   layout.Grid = style.Orientation == orHorizontal ? TGridKind::Horizontal
                 : style.Orientation == orVertical ? TGridKind::Vertical
@@ -137,7 +143,7 @@ TCalendarLayout LayoutCalendar(const TCalendarStyle& style, const TTextMeasures&
   layout.NameCellHeight = layout.Grid == TGridKind::Vertical ? std::max(measures.DayNameHeight, measures.DateHeight)
                                                              : measures.DayNameHeight;
   SizeCalendar(style, measures, layout);
-  Anchor(style, measures.TitleHeight, canvasWidth, canvasHeight, layout);
+  Anchor(style, measures.TitleHeight, area, layout);
 
   const int T1 = layout.TitleRect.Bottom + style.RowGap;
   const TGridInput grid{layout.CellWidth, layout.NameCellHeight, measures.DateWidth, measures.DateHeight,

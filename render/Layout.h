@@ -34,7 +34,12 @@ struct TCalendarLayout {
   std::vector<TRect> DateCells;
 };
 
+// Laid out on the whole canvas.
 TCalendarLayout LayoutCalendar(const TCalendarStyle& style, const TTextMeasures& measures, int lineCount,
                                int canvasWidth, int canvasHeight);
+// Anchored in `area` of the canvas, the part of the screen that no panel or task bar
+// covers: the margins count from its edges, so the calendar stays in sight.
+TCalendarLayout LayoutCalendar(const TCalendarStyle& style, const TTextMeasures& measures, int lineCount,
+                               const TRect& area);
 
 }  // namespace zorvel

@@ -16,7 +16,4 @@ class IDateFormat {
   virtual std::optional<TDate> TextToDate(const std::string& text) = 0;
 };
 
-// TextToDate, failing with "'%s' is not a valid date".
-TDate ParseShortDate(IDateFormat& format, const std::string& text);
-
 }  // namespace zorvel

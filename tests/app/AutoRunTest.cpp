@@ -25,9 +25,11 @@ TEST(AutomaticRun, IsDecidedAtTheEndOfCreation) {
       {"clock before the stored date", "22.12.2007", "1 1", false, 0, 0, true, {}},
       {"due today, window stays", "21.12.2007", "1 0", false, 1, 0, true, {}},
       {"due since last year, closes", "20.12.2006", "1 1", false, 1, 2, false, {}},
-      {"empty date", "", "1 1", false, 0, 0, true, {"'' is not a valid date."}},
-      {"foreign format", "2007-12-20", "1 1", false, 0, 0, true, {"'2007-12-20' is not a valid date."}},
-      {"impossible date", "31.02.2007", "1 0", false, 0, 0, true, {"'31.02.2007' is not a valid date."}},
+      // A date of no format counts as today's: nobody is there to answer a message box.
+      {"empty date", "", "1 1", false, 1, 2, false, {}},
+      {"impossible date", "31.02.2007", "1 0", false, 1, 0, true, {}},
+      {"another locale's date, later", "2007-12-22", "1 1", false, 0, 0, true, {}},
+      {"another locale's date, earlier", "20/12/2007", "1 1", false, 1, 2, false, {}},
       {"install fails", "21.12.2007", "1 1", true, 0, 0, true, {"Cannot create file \"x\". Access denied."}},
   };
   for (const auto& c : cases) {

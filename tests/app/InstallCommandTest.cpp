@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/InstallCommand.h"
@@ -62,6 +64,54 @@ TEST(RunInstallCommand, WithoutPictureWritesTheCalendarOnPlainDesktopColourOfThe
       ASSERT_GE(y, 300) << "painted at " << x << "," << y;
     }
   EXPECT_GT(painted, 0);
+}
+
+// The rectangle of the pixels the calendar painted on the plain desktop colour.
+TRect PaintedBounds(const std::vector<uint8_t>& bmp) {
+  TRect bounds{Field32(bmp, 18), Field32(bmp, 22), 0, 0};
+  for (int y = 0; y < Field32(bmp, 22); ++y)
+    for (int x = 0; x < Field32(bmp, 18); ++x) {
+      if (BmpPixel(bmp, x, y) == kDesktop) continue;
+      bounds = {std::min(bounds.Left, x), std::min(bounds.Top, y), std::max(bounds.Right, x + 1),
+                std::max(bounds.Bottom, y + 1)};
+    }
+  return bounds;
+}
+
+// Panels and task bars hide part of the screen: the calendar keeps its margins from the
+// edges of what is in sight, while the picture still covers the whole screen.
+TEST(RunInstallCommand, LaysTheCalendarOutInTheWorkArea) {
+  struct TCase {
+    const char* Name;
+    std::optional<TRect> Work;
+    int Position;
+    int dx, dy;  // the calendar's shift from where the whole screen puts it
+  };
+  const TCase cases[] = {
+      {"a task bar at the bottom", TRect{0, 0, 800, 556}, pcBottomRight, 0, -44},
+      {"panels at the right and the bottom", TRect{0, 0, 770, 580}, pcBottomRight, -30, -20},
+      {"panels at the left and the top", TRect{40, 26, 800, 600}, pcTopLeft, 40, 26},
+      {"centred between panels", TRect{40, 26, 800, 556}, pcCentre, 20, -9},
+      {"none published", std::nullopt, pcBottomRight, 0, 0},
+      {"reaching past the screen", TRect{-20, -10, 900, 700}, pcBottomRight, 0, 0},
+      {"leaving nothing", TRect{100, 100, 100, 300}, pcBottomRight, 0, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TInstallFixture whole;
+    whole.Style.CalendarPosition = c.Position;
+    whole.Run();
+    const TRect expected = PaintedBounds(whole.Desktop.WrittenBytes);
+
+    TInstallFixture fixture;
+    fixture.Style.CalendarPosition = c.Position;
+    fixture.Desktop.Work = c.Work;
+    fixture.Run();
+    ASSERT_EQ(Field32(fixture.Desktop.WrittenBytes, 18), 800);
+    ASSERT_EQ(Field32(fixture.Desktop.WrittenBytes, 22), 600);
+    EXPECT_EQ(PaintedBounds(fixture.Desktop.WrittenBytes),
+              (TRect{expected.Left + c.dx, expected.Top + c.dy, expected.Right + c.dx, expected.Bottom + c.dy}));
+  }
 }
 
 TEST(RunInstallCommand, SetsTheColourFirstAndWritesToTheWallpaperPath) {

@@ -34,6 +34,8 @@ class TFakeDesktop : public IDesktopServices {
     Log("ScreenSize");
     return Screen;
   }
+  std::optional<TRect> Work;  // the primary screen's work area; none published when empty
+  std::optional<TRect> WorkArea() override { return Work; }
   std::vector<TSize> OtherMonitorSizes() override { return Others; }
   void SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) override {
     for (const TRaster& r : backgrounds)

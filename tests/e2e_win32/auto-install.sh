@@ -3,8 +3,9 @@
 # dated yesterday: it must install the wallpaper, stamp today's date into the settings
 # file and end by itself, leaving no window.
 #
-# Usage: auto-install.sh PROGRAM.exe [plain|without-shfolder|access-denied]
+# Usage: auto-install.sh PROGRAM.exe [plain|without-shfolder|access-denied|foreign-date]
 #   plain             the wallpaper goes to the Windows folder
+#   foreign-date      the date was stamped in another locale's format (ISO 8601): read all the same
 #   without-shfolder  SHFolder.dll refused: it goes to the current drive's root
 #   access-denied     a folder stands in the file's place: it goes to the user's own folder
 set -euo pipefail
@@ -24,7 +25,7 @@ trap cleanup EXIT
 settings "$(date -d yesterday +"$date_format")" "1 1" >"$start/SaveCalendar.zorv"
 
 case $mode in
-  plain)
+  plain | foreign-date)
     rm -rf "$windows_file"
     expected_file=$windows_file
     expected_value='C:\windows\MonPapierPeint.bmp'
@@ -43,6 +44,10 @@ case $mode in
     ;;
   *) fail "unknown mode $mode" ;;
 esac
+
+if [ "$mode" = foreign-date ]; then
+  settings "$(date -d yesterday +%Y-%m-%d)" "1 1" >"$start/SaveCalendar.zorv"
+fi
 
 reg_delete() { "$wine_run" reg delete 'HKCU\Control Panel\desktop' /v WallPaper /f >/dev/null 2>&1 || true; }
 reg_delete

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,6 +45,44 @@ TEST(RunInLimitedChild, HandsItsResultBackThroughASharedFile) {
   EXPECT_EQ(std::fread(text, 1, sizeof text - 1, file), 5u);
   EXPECT_STREQ(text, "drawn");
   std::fclose(file);
+}
+
+// A metafile's child must not go on drawing for a program that was killed. The test
+// process takes the orphan in, as init would, so that it can wait for it.
+TEST(RunInLimitedChild, TheChildEndsWithAKilledCaller) {
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t caller = fork();
+  ASSERT_NE(caller, -1);
+  if (caller == 0) {
+    RunInLimitedChild(
+        [&] {
+          const pid_t me = getpid();
+          return write(pipeFds[1], &me, sizeof me) == sizeof me && pause() == 0;
+        },
+        {30, 60'000});
+    _exit(0);
+  }
+  pid_t child = 0;
+  ASSERT_EQ(read(pipeFds[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+  close(pipeFds[0]);
+  close(pipeFds[1]);
+  kill(caller, SIGKILL);
+  waitpid(caller, nullptr, 0);
+
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 500 && !ended; ++i) {
+    ended = waitpid(child, &status, WNOHANG) == child;
+    if (!ended) usleep(10'000);
+  }
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
+  EXPECT_TRUE(ended) << "the child outlived its killed caller by 5 s";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -183,6 +184,50 @@ TEST(QtDesktopServicesTest, FailedWriteGivesTheFileErrorAndLeavesNoTemporary) {
     }
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// An install killed part-way (a SIGTERM at log-off) leaves its temporary of many
+// megabytes: the next one removes such leftovers, and nothing else.
+TEST(QtDesktopServicesTest, TheNextInstallRemovesTemporariesThatKilledOnesLeft) {
+  const fs::path folder = fs::path(WallpaperFolder()) / "leftovers";
+  const fs::path outside = fs::path(WallpaperFolder()) / "not-ours.bmp";
+  fs::create_directories(folder);
+  std::ofstream(outside) << "kept";
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  struct TCase {
+    const char* Name;
+    bool Old;
+    bool Removed;
+  };
+  const TCase cases[] = {
+      {"MonPapierPeint.bmp.a1B2c3", true, true},
+      {"MonPapierPeint-1765890000123.bmp.Zz09Aa", true, true},
+      {"MonPapierPeintEcrans-1765890000123.bmp.q8W7e6", true, true},
+      {"MonPapierPeint.bmp.XyZ123", false, false},  // another copy may be writing it now
+      {"MonPapierPeint.bmp", true, false},
+      {"MonPapierPeint.bmp.a1B2c", true, false},
+      {"MonPapierPeint.bmp.a1B2c3.bak", true, false},
+      {"Photo.bmp.a1B2c3", true, false},
+      {"SaveCalendar.zorv.a1B2c3", true, false},
+  };
+  for (const TCase& c : cases) {
+    std::ofstream(folder / c.Name) << "part of a picture";
+    if (c.Old) fs::last_write_time(folder / c.Name, old);
+  }
+  // Never anything but a file of ours: not a folder, not through a link.
+  fs::create_directories(folder / "MonPapierPeint.bmp.d1r2c3");
+  fs::create_symlink(outside, folder / "MonPapierPeint.bmp.l1n2k3");
+  fs::last_write_time(outside, old);
+
+  QtDesktopServices desktop(TDesktopSession{"", false, false});
+  desktop.WriteWallpaperFile((folder / "MonPapierPeint.bmp").string(), {1, 2});
+
+  for (const TCase& c : cases) EXPECT_EQ(fs::exists(folder / c.Name), !c.Removed) << c.Name;
+  EXPECT_TRUE(fs::is_directory(folder / "MonPapierPeint.bmp.d1r2c3"));
+  EXPECT_TRUE(fs::is_symlink(folder / "MonPapierPeint.bmp.l1n2k3"));
+  EXPECT_TRUE(fs::exists(outside));
+  fs::remove_all(folder);
+  fs::remove(outside);
 }
 
 // The file goes out a few rows at a time, straight from the canvas; it must be the

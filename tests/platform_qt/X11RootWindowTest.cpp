@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xrandr.h>
 #include "platform/qt/desktop/X11PixmapUpload.h"
+#include "platform/qt/desktop/X11Connection.h"
 // clang-format on
 
 namespace zorvel {
@@ -424,6 +428,72 @@ TEST_F(X11RootWindowTest, WorkspaceLayoutNamesEachMonitorAndCountsWorkspaces) {
   EXPECT_EQ(layout.Workspaces, 3);
   EXPECT_THAT(layout.MonitorNames, testing::IsSupersetOf({"LEFT-1", "RIGHT-2"}));
   EXPECT_EQ(ReadWorkspaceLayout().Workspaces, 1);  // no window manager counts them
+}
+
+// An X server of the test's own, that the test can end.
+class TOwnXServer {
+ public:
+  TOwnXServer() {
+    for (int n = 150; n < 200 && display_.empty(); ++n) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n), lock = "/tmp/.X" + std::to_string(n) + "-lock";
+      if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) continue;
+      display_ = ":" + std::to_string(n);
+    }
+    if (display_.empty()) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "640x480x24", "-noreset", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 100; ++i) {
+      if (Display* x = XOpenDisplay(display_.c_str())) {
+        XCloseDisplay(x);
+        return;
+      }
+      usleep(50'000);
+    }
+    display_.clear();
+  }
+  ~TOwnXServer() { End(); }
+  const std::string& Name() const { return display_; }
+  void End() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// The server goes away during an upload (the session ends at log-off): Xlib's own
+// handler would end the whole program with exit(1), the install's threads running.
+TEST(X11ConnectionTest, AServerGoneMidUploadFailsTheUploadAndNotTheProgram) {
+  const char* shown = std::getenv("DISPLAY");
+  const std::string previous = shown ? shown : "";
+  for (const bool mayShare : {true, false}) {
+    SCOPED_TRACE(mayShare ? "shared memory" : "requests");
+    TOwnXServer server;
+    ASSERT_FALSE(server.Name().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    TDisplayPtr display = OpenDisplay("no display");
+    Display* x = display.get();
+    const int screen = DefaultScreen(x);
+    const Pixmap pixmap = XCreatePixmap(x, RootWindow(x, screen), 640, 480, DefaultDepth(x, screen));
+    XSync(x, False);
+    server.End();
+    std::vector<uint8_t> bits(static_cast<size_t>(RasterStride(640)) * 480, 0x5a);
+    const TPixelRows rows{bits.data(), 640, 480, RasterStride(640), true};
+    EXPECT_THAT([&] { UploadPixels(x, screen, pixmap, rows, mayShare); },
+                testing::ThrowsMessage<TError>("The connection to the X11 display was lost"));
+  }
+  if (shown)
+    setenv("DISPLAY", previous.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
 }
 
 }  // namespace

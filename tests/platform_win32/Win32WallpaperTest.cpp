@@ -42,6 +42,47 @@ TEST(WallpaperFile, ReplacesTheOldFileAndLeavesNothingBeside) {
   EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"MonPapierPeint.bmp"});
 }
 
+// An install killed part-way (TerminateProcess at log-off) leaves its temporary of many
+// megabytes: the next one removes such leftovers, and nothing else.
+TEST(WallpaperFile, TheNextInstallRemovesTemporariesThatKilledOnesLeft) {
+  TTempFolder folder;
+  struct TCase {
+    const char* Name;
+    bool Old;
+    bool Removed;
+  };
+  const TCase cases[] = {
+      {"MonPapierPeint.bmp.a1B2c3", true, true},   {"MonPapierPeint-1765890000123.bmp.Zz09Aa", true, true},
+      {"MonPapierPeint.bmp.XyZ123", false, false},  // another copy may be writing it now
+      {"MonPapierPeint.bmp.a1B2c", true, false},   {"MonPapierPeint.bmp.a1B2c3.bak", true, false},
+      {"Photo.bmp.a1B2c3", true, false},           {"zrv1A2B.tmp", true, false},
+  };
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER hourAgo{};
+  hourAgo.LowPart = now.dwLowDateTime;
+  hourAgo.HighPart = now.dwHighDateTime;
+  hourAgo.QuadPart -= 36'000'000'000ull;
+  const FILETIME old{hourAgo.LowPart, hourAgo.HighPart};
+  for (const TCase& c : cases) {
+    WriteBytes(folder.File(c.Name), kOld);
+    if (!c.Old) continue;
+    HANDLE file =
+        CreateFileA(folder.File(c.Name).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &old));
+    CloseHandle(file);
+  }
+  ASSERT_TRUE(CreateDirectoryA(folder.File("MonPapierPeint.bmp.d1r2c3").c_str(), nullptr));
+
+  Win32DesktopServices(nullptr).WriteWallpaperFile(folder.File("MonPapierPeint.bmp"), kNew);
+
+  for (const TCase& c : cases)
+    EXPECT_EQ(GetFileAttributesA(folder.File(c.Name).c_str()) != INVALID_FILE_ATTRIBUTES, !c.Removed) << c.Name;
+  EXPECT_NE(GetFileAttributesA(folder.File("MonPapierPeint.bmp.d1r2c3").c_str()), INVALID_FILE_ATTRIBUTES);
+  RemoveDirectoryA(folder.File("MonPapierPeint.bmp.d1r2c3").c_str());
+}
+
 TEST(WallpaperFile, LockedOldFileStaysWhole) {
   TTempFolder folder;
   const std::string path = folder.File("MonPapierPeint.bmp");

@@ -76,6 +76,32 @@ TEST(Layout, PositionWithoutARuleCollapsesTheTitleAtTheOrigin) {
   }
 }
 
+// Panels on every side leave the area (60, 30)-(1000, 724) of 1024 x 768 in sight: the
+// calendar is placed in it as on a screen of its own, its margins counted from its edges.
+TEST(Layout, AnchorsInTheWorkArea) {
+  TCalendarStyle style = ExampleStyle();
+  style.MarginLeft = 10, style.MarginTop = 20, style.MarginRight = 30, style.MarginBottom = 40;
+  const TRect area{60, 30, 1000, 724};
+  struct Case {
+    int code, x, y;
+  };
+  const Case cases[] = {{pcCentre, 422, 297},  {pcTopLeft, 70, 50},     {pcTop, 422, 50},
+                        {pcTopRight, 754, 50}, {pcRight, 754, 297},     {pcBottomRight, 754, 524},
+                        {pcBottom, 422, 524},  {pcBottomLeft, 70, 524}, {pcLeft, 70, 297}};
+  for (const auto& c : cases) {
+    style.CalendarPosition = c.code;
+    const TCalendarLayout layout = LayoutCalendar(style, ExampleMeasures(), 5, area);
+    EXPECT_EQ(layout.TitleRect, (TRect{c.x, c.y, c.x + 216, c.y + 22})) << c.code;
+    EXPECT_EQ(layout.DayNameCells[0].Left, c.x) << c.code;
+    EXPECT_EQ(layout.DateCells[34].Bottom, c.y + 160) << c.code;
+  }
+  // Without a rule the title collapses at the area's origin, not the screen's.
+  style.CalendarPosition = 12;
+  const TCalendarLayout layout = LayoutCalendar(style, ExampleMeasures(), 5, area);
+  EXPECT_EQ(layout.TitleRect, (TRect{60, 30, 276, 30}));
+  EXPECT_EQ(layout.DayNameCells[0], (TRect{70, 31, 100, 58}));
+}
+
 TEST(Layout, CentringTruncatesTowardZero) {
   TCalendarStyle style = ExampleStyle();
   style.CalendarPosition = pcCentre;

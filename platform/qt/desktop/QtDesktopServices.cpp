@@ -3,13 +3,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <filesystem>
 #include <future>
+#include <system_error>
 
 #include "desktop/BmpFile.h"
 #include "platform/qt/desktop/GSettingsBackground.h"
 #include "platform/qt/desktop/MonitorLayout.h"
+#include "platform/qt/desktop/MonitorWorkArea.h"
 #include "platform/qt/desktop/PcmanfmWallpaper.h"
 #include "platform/qt/desktop/PlasmaWallpaper.h"
+#include "platform/qt/desktop/PlasmaWorkArea.h"
 #include "platform/qt/desktop/QtWallpaperFile.h"
 #include "platform/qt/desktop/SwayWallpaper.h"
 #include "platform/qt/desktop/X11DesktopWindow.h"
@@ -87,6 +91,15 @@ TSize QtDesktopServices::ScreenSize() {
   return {primary.Width, primary.Height};
 }
 
+std::optional<TRect> QtDesktopServices::WorkArea() {
+  if (layout_.Monitors.empty()) ScreenSize();
+  const TMonitor& primary = layout_.Monitors.front();
+  // Plasma's own layout first: plasmashell may run without a window manager to publish it.
+  if (kind_ == TDesktopKind::Plasma)
+    if (std::optional<TRect> area = PlasmaWorkArea(primary)) return area;
+  return WorkAreaOf(primary);
+}
+
 std::vector<TSize> QtDesktopServices::OtherMonitorSizes() {
   if (layout_.Monitors.empty()) ScreenSize();
   std::vector<TSize> sizes;
@@ -139,8 +152,13 @@ std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const 
   // another thread, each about as long as the other; nothing shows before the file is in
   // place, and nothing at all when it fails. Of this object the writing thread changes
   // only requestedPath_, which nothing reads before the file is written.
-  std::future<std::string> file =
-      std::async(std::launch::async, [&] { return WriteWallpaper(path, BmpFileContent(canvas)); });
+  std::future<std::string> file;
+  try {
+    file = std::async(std::launch::async, [&] { return WriteWallpaper(path, BmpFileContent(canvas)); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the file alone now, the desktop's copy made in full when applied.
+    return WriteWallpaper(path, BmpFileContent(canvas));
+  }
   bool prepared = false;
   try {
     backend_->SetMonitors(layout_);
@@ -158,6 +176,7 @@ std::string QtDesktopServices::WriteWallpaperBmp(const std::string& path, const 
 
 std::string QtDesktopServices::WriteWallpaper(const std::string& path, const TFileContent& content) {
   requestedPath_ = path;
+  RemoveStaleTemporaries(std::filesystem::path(path).parent_path().string());
   const std::string written = backend_ && backend_->NeedsFreshFileName() ? FreshWallpaperName(path) : path;
   WriteFileReplacing(written, content);
   return written;

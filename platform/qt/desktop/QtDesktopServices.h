@@ -18,6 +18,7 @@ class QtDesktopServices : public IDesktopServices {
   ~QtDesktopServices() override;
 
   TSize ScreenSize() override;
+  std::optional<TRect> WorkArea() override;
   std::vector<TSize> OtherMonitorSizes() override;
   void SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) override;
   TColor GetDesktopColor() override;

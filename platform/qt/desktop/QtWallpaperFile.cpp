@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/WallpaperTemporary.h"
 #include "platform/qt/system/PosixAtomicWrite.h"
 #include "render/Error.h"
 
@@ -91,6 +92,20 @@ void RemoveOlderWallpapers(const std::string& base, const std::string& keep) {
   for (const auto& entry : fs::directory_iterator(parts.Folder, error)) {
     const std::string name = entry.path().filename().string();
     if (name != kept && IsFreshNameOf(name, parts)) fs::remove(entry.path(), error);
+  }
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (!IsWallpaperTemporaryName(entry.path().filename().string())) continue;
+    // Never through a link: only a file of our own in our own folder goes.
+    std::error_code failed;
+    if (!fs::is_regular_file(entry.symlink_status(failed)) || failed) continue;
+    const auto written = entry.last_write_time(failed);
+    if (failed || now - written < std::chrono::minutes(kStaleTemporaryMinutes)) continue;
+    fs::remove(entry.path(), failed);
   }
 }
 

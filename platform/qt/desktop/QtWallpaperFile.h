@@ -23,6 +23,12 @@ void WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& byt
 // notice a new wallpaper under a new name.
 std::string FreshWallpaperName(const std::string& path);
 
+// Removes from `folder` the temporaries of our wallpaper files that an install ended
+// part-way left behind (IsWallpaperTemporaryName): only regular files of that name,
+// untouched for kStaleTemporaryMinutes, so that a copy of the program writing one right
+// now keeps it.
+void RemoveStaleTemporaries(const std::string& folder);
+
 // Removes the earlier fresh-named copies of `base` (see FreshWallpaperName) except
 // `keep`. Files that cannot be removed are left: they cost space, not correctness.
 void RemoveOlderWallpapers(const std::string& base, const std::string& keep);

@@ -7,8 +7,6 @@
 
 #include <cstring>
 
-#include "render/Error.h"
-
 namespace zorvel {
 
 namespace {
@@ -35,14 +33,6 @@ bool ReadProperty(Display* display, Window window, Atom property, Atom type, TPr
 
 }  // namespace
 
-TDisplayPtr OpenDisplayIfAny() { return TDisplayPtr(XOpenDisplay(nullptr)); }
-
-TDisplayPtr OpenDisplay(const std::string& failure) {
-  TDisplayPtr display = OpenDisplayIfAny();
-  if (!display) throw TError(failure);
-  return display;
-}
-
 TIgnoredXErrors::TIgnoredXErrors(Display* display) : display_(display) {
   XSync(display_, False);
   previous_ = XSetErrorHandler(IgnoreXError);
@@ -58,6 +48,19 @@ std::optional<unsigned long> ReadCardinal(Display* display, Window window, Atom 
   if (!ReadProperty(display, window, property, type, data) || data.Type != type || data.Format != 32 || data.Count != 1)
     return std::nullopt;
   return *reinterpret_cast<unsigned long*>(data.Data);
+}
+
+std::vector<uint32_t> ReadCardinals(Display* display, Window window, const char* property) {
+  const Atom name = XInternAtom(display, property, True);
+  TPropertyData data;
+  if (name == None || !ReadProperty(display, window, name, XA_CARDINAL, data) || data.Type != XA_CARDINAL ||
+      data.Format != 32)
+    return {};
+  // Xlib hands 32-bit items over as longs.
+  const auto* values = reinterpret_cast<const unsigned long*>(data.Data);
+  std::vector<uint32_t> cardinals;
+  for (unsigned long i = 0; i < data.Count; ++i) cardinals.push_back(static_cast<uint32_t>(values[i]));
+  return cardinals;
 }
 
 std::vector<Atom> ReadAtoms(Display* display, Window window, const char* property) {

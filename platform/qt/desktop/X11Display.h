@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/desktop/MonitorLayout.h"
+#include "platform/qt/desktop/X11Connection.h"
 
 // Xlib's macros (None, Bool, Status) would break Qt's headers: include this after them.
 // clang-format off
@@ -12,16 +14,6 @@
 // clang-format on
 
 namespace zorvel {
-
-struct TDisplayCloser {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using TDisplayPtr = std::unique_ptr<Display, TDisplayCloser>;
-
-// The display of $DISPLAY, or null when there is none to open.
-TDisplayPtr OpenDisplayIfAny();
-// The display of $DISPLAY; throws TError `failure` when it cannot be opened.
-TDisplayPtr OpenDisplay(const std::string& failure);
 
 // Windows may vanish between two requests about them; while one of these lives, the
 // errors that causes are ignored instead of ending the program through Xlib's default
@@ -40,6 +32,8 @@ class TIgnoredXErrors {
 
 // A 32-bit property holding one value of `type`.
 std::optional<unsigned long> ReadCardinal(Display* display, Window window, Atom property, Atom type);
+// The values of a CARDINAL[] property, each as the 32 bits it holds; empty when there is none.
+std::vector<uint32_t> ReadCardinals(Display* display, Window window, const char* property);
 // The atoms of an ATOM[] property; empty when there is none.
 std::vector<Atom> ReadAtoms(Display* display, Window window, const char* property);
 // A text property (UTF8_STRING or STRING); the NUL-separated parts, as WM_CLASS holds.

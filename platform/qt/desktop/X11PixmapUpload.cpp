@@ -14,6 +14,7 @@
 #include <X11/extensions/XShm.h>
 // clang-format on
 
+#include "platform/qt/desktop/X11Connection.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -248,6 +249,10 @@ TUploadWay UploadPixels(Display* display, int screen, Drawable pixmap, const TPi
     throw;
   }
   XFreeGC(display, gc);
+  // A server gone part-way has failed every request since, which only a round trip
+  // tells: the pixmap holds nothing.
+  XSync(display, False);
+  ThrowIfConnectionLost(display);
   return way;
 }
 

@@ -164,6 +164,7 @@ class TX11RootWindow : public IWallpaperBackend {
     XUngrabServer(display);
     XSetCloseDownMode(display, RetainPermanent);
     XSync(display, False);
+    ThrowIfConnectionLost(display);
   }
 
   bool mayShareMemory_;

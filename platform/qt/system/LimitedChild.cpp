@@ -1,6 +1,7 @@
 #include "platform/qt/system/LimitedChild.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +14,12 @@ namespace zorvel {
 
 namespace {
 
-[[noreturn]] void RunChild(const std::function<bool()>& work, int cpuSeconds) {
+[[noreturn]] void RunChild(const std::function<bool()>& work, int cpuSeconds, pid_t parent) {
+  // A child left working for a parent that was killed would hold its memory and a core
+  // for nobody: it goes with the parent. A parent gone before this took hold has made the
+  // child init's already.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(1);
   // Past the soft limit the kernel sends SIGXCPU, which ends the child.
   const rlimit cpu{static_cast<rlim_t>(cpuSeconds), static_cast<rlim_t>(cpuSeconds) + 1};
   setrlimit(RLIMIT_CPU, &cpu);
@@ -42,9 +48,10 @@ bool Reap(pid_t child, int& status, bool block) {
 }  // namespace
 
 TChildOutcome RunInLimitedChild(const std::function<bool()>& work, const TChildLimits& limits) {
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child == -1) return TChildOutcome::Failed;
-  if (child == 0) RunChild(work, limits.CpuSeconds);
+  if (child == 0) RunChild(work, limits.CpuSeconds, parent);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.WallMilliseconds);
   int status = 0;
   while (!Reap(child, status, false)) {

@@ -3,16 +3,27 @@
 #include <shlobj.h>
 
 #include "desktop/BmpFile.h"
-#include "platform/win32/system/Win32Registry.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
 #include "platform/win32/desktop/Win32WallpaperApply.h"
 #include "platform/win32/desktop/Win32WallpaperFile.h"
+#include "platform/win32/system/Win32Registry.h"
 
 namespace zorvel {
 
 Win32DesktopServices::Win32DesktopServices(HWND desktopListView) : desktopListView_(desktopListView) {}
 
 TSize Win32DesktopServices::ScreenSize() { return TSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+// The primary monitor's work area (SPI_GETWORKAREA's), where the task bar and the
+// application bars docked on it do not reach.
+std::optional<TRect> Win32DesktopServices::WorkArea() {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info)) return std::nullopt;
+  const RECT& work = info.rcWork;
+  const RECT& monitor = info.rcMonitor;
+  return TRect{work.left - monitor.left, work.top - monitor.top, work.right - monitor.left, work.bottom - monitor.top};
+}
 
 TColor Win32DesktopServices::GetDesktopColor() { return static_cast<TColor>(GetSysColor(COLOR_BACKGROUND)); }
 

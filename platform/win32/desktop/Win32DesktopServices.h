@@ -1,7 +1,7 @@
 #pragma once
 #include "desktop/DesktopServices.h"
-#include "platform/win32/system/Win32Api.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Api.h"
 
 namespace zorvel {
 
@@ -13,6 +13,7 @@ class Win32DesktopServices : public IDesktopServices {
   explicit Win32DesktopServices(HWND desktopListView);
 
   TSize ScreenSize() override;
+  std::optional<TRect> WorkArea() override;
   TColor GetDesktopColor() override;
   void SetDesktopColor(TColor color) override;
   std::string WallpaperPath() override;

@@ -3,7 +3,9 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
 
+#include "desktop/WallpaperTemporary.h"
 #include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
 #include "platform/win32/system/Win32Strings.h"
@@ -22,6 +24,13 @@ std::string FolderOf(const std::string& path) {
   if (separator == std::string::npos) return ".";
   // "\name" lies in the root folder, which must keep its backslash.
   return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
+
+// Joined by a backslash unless the folder ends in a separator already: the root folder's
+// doubled one would make a network path.
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
+  return folder + "\\" + name;
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -49,19 +58,24 @@ DWORD WriteAll(HANDLE file, const TFileContent& content) {
   return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
 }
 
-DWORD WriteNewFile(const std::string& path, const TFileContent& content) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError();
-  DWORD error = ERROR_SUCCESS;
-  try {
-    error = WriteAll(file, content);
-  } catch (...) {
-    CloseHandle(file);
-    throw;
+// A new file beside `path` named "<path>.<six letters or digits>", open for writing.
+HANDLE CreateTemporaryBeside(const std::string& path, std::string& temporary) {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::atomic<uint32_t> counter{0};
+  uint32_t seed = GetTickCount() ^ (GetCurrentProcessId() << 16) ^ (counter++ * 2654435761u);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + ".";
+    for (int i = 0; i < 6; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      temporary += kLetters[(seed >> 16) % (sizeof kLetters - 1)];
+    }
+    HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
   }
-  CloseHandle(file);
-  return error;
+  return INVALID_HANDLE_VALUE;
 }
+
+uint64_t FileTimeTicks(const FILETIME& time) { return (uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime; }
 
 // The program's folder name in the ANSI code page, or its Latin spelling when the code
 // page has no Cyrillic letters (a path with '?' in it would be useless).
@@ -82,21 +96,41 @@ TError CannotCreateFile(const std::string& path, DWORD error) {
 }  // namespace
 
 DWORD ReplaceFileContents(const std::string& path, const TFileContent& content) {
-  char temporary[MAX_PATH] = {};
-  if (GetTempFileNameA(FolderOf(path).c_str(), "zrv", 0, temporary) == 0) return GetLastError();
+  std::string temporary;
+  HANDLE file = CreateTemporaryBeside(path, temporary);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
   DWORD error = ERROR_SUCCESS;
   try {
-    error = WriteNewFile(temporary, content);
+    error = WriteAll(file, content);
   } catch (...) {
-    DeleteFileA(temporary);
+    CloseHandle(file);
+    DeleteFileA(temporary.c_str());
     throw;
   }
+  CloseHandle(file);
   if (error == ERROR_SUCCESS &&
-      !MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     error = GetLastError();
   }
-  if (error != ERROR_SUCCESS) DeleteFileA(temporary);
+  if (error != ERROR_SUCCESS) DeleteFileA(temporary.c_str());
   return error;
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  const uint64_t staleBefore = FileTimeTicks(now) - uint64_t{kStaleTemporaryMinutes} * 60 * 10'000'000;
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA(InFolder(folder, "MonPapierPeint*.bmp.*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    // Never a folder, nor through a link: only a file of our own in our own folder goes.
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (!IsWallpaperTemporaryName(found.cFileName)) continue;
+    if (FileTimeTicks(found.ftLastWriteTime) >= staleBefore) continue;
+    DeleteFileA(InFolder(folder, found.cFileName).c_str());
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
 }
 
 DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -112,6 +146,7 @@ std::string PrivateWallpaperFolder() {
 }
 
 std::string WriteWallpaperFileOrFallback(const std::string& path, const TFileContent& content) {
+  RemoveStaleTemporaries(FolderOf(path));
   const DWORD error = ReplaceFileContents(path, content);
   if (error == ERROR_SUCCESS) return path;
   // Only a closed door sends the file elsewhere: any other failure (a full disk, a

@@ -8,12 +8,18 @@
 
 namespace zorvel {
 
-// Writes the content (or the bytes) to a temporary file beside `path` as it is produced
-// and renames it over `path`, so a reader never sees half a file and a failure leaves the
-// old file whole. Returns ERROR_SUCCESS or the system error code; the temporary file
+// Writes the content (or the bytes) to a temporary file beside `path` ("<path>.XXXXXX")
+// as it is produced and renames it over `path`, so a reader never sees half a file and a
+// failure leaves the old file whole. Returns ERROR_SUCCESS or the system error code; the temporary file
 // never outlives a failure, nor an exception from the content (which goes on).
 DWORD ReplaceFileContents(const std::string& path, const TFileContent& content);
 DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Removes from `folder` the temporaries of our wallpaper files that an install ended
+// part-way left behind (IsWallpaperTemporaryName): only files of that name, not links,
+// untouched for kStaleTemporaryMinutes, so that a copy of the program writing one right
+// now keeps it.
+void RemoveStaleTemporaries(const std::string& folder);
 
 // The user's own folder for the wallpaper when the Windows folder is closed to them:
 // the local application-data folder followed by the program's name, created when

@@ -1,0 +1,83 @@
+#include "platform/qt/desktop/X11Connection.h"
+
+#include <mutex>
+#include <set>
+
+#include "render/Error.h"
+
+namespace zorvel {
+
+namespace {
+
+// Our own connections, and those of them whose server has gone. Xlib's I/O error handler
+// is one for the process: the toolkit's connections keep the handler they had.
+struct TConnections {
+  // Recursive: closing a lost connection meets its error again, under the lock.
+  std::recursive_mutex Mutex;
+  std::set<Display*> Ours;
+  std::set<Display*> Lost;
+  XIOErrorHandler Previous = nullptr;
+};
+
+TConnections& Connections() {
+  static TConnections connections;
+  return connections;
+}
+
+int OnIoError(Display* display) {
+  TConnections& c = Connections();
+  {
+    std::lock_guard lock(c.Mutex);
+    if (c.Ours.count(display) != 0) {
+      c.Lost.insert(display);
+      return 0;
+    }
+  }
+  return c.Previous ? c.Previous(display) : 0;
+}
+
+// Returning, instead of exit(1), leaves the call that met the error to fail.
+void OnIoErrorExit(Display*, void*) {}
+
+void Adopt(Display* display) {
+  TConnections& c = Connections();
+  static std::once_flag installed;
+  std::call_once(installed, [&c] {
+    std::lock_guard lock(c.Mutex);
+    c.Previous = XSetIOErrorHandler(OnIoError);
+  });
+  XSetIOErrorExitHandler(display, OnIoErrorExit, nullptr);
+  std::lock_guard lock(c.Mutex);
+  c.Ours.insert(display);
+}
+
+}  // namespace
+
+void TDisplayCloser::operator()(Display* display) const {
+  // Under the lock: another thread's new connection may take this address once freed.
+  TConnections& c = Connections();
+  std::lock_guard lock(c.Mutex);
+  XCloseDisplay(display);
+  c.Ours.erase(display);
+  c.Lost.erase(display);
+}
+
+TDisplayPtr OpenDisplayIfAny() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display) Adopt(display);
+  return TDisplayPtr(display);
+}
+
+TDisplayPtr OpenDisplay(const std::string& failure) {
+  TDisplayPtr display = OpenDisplayIfAny();
+  if (!display) throw TError(failure);
+  return display;
+}
+
+void ThrowIfConnectionLost(Display* display) {
+  TConnections& c = Connections();
+  std::lock_guard lock(c.Mutex);
+  if (c.Lost.count(display) != 0) throw TError("The connection to the X11 display was lost");
+}
+
+}  // namespace zorvel
