@@ -44,14 +44,22 @@ settings "$(date -d yesterday +"$date_format")" "1 1" | {
 } >"$start/SaveCalendar.zorv"
 (cd "$start" && exec timeout 120 "$wine_run" "$program") &
 pid=$!
-# The program's peak resident size (timeout's child becomes it), read while it runs:
-# wine reserves too much address space for a limit on that.
+# The program's peak resident size, read while it runs from every process under
+# timeout (wine's start script and loader come between it and the program): wine
+# reserves too much address space for a limit on that.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
 peak=0
 while kill -0 "$pid" 2>/dev/null; do
-  child=$(pgrep -P "$pid" | head -n 1) || true
-  kb=
-  [ -z "$child" ] || kb=$(sed -n 's/^VmHWM: *\([0-9]*\) kB/\1/p' "/proc/$child/status" 2>/dev/null || true)
-  [ -z "$kb" ] || [ "$kb" -le "$peak" ] || peak=$kb
+  for child in $(descendants "$pid"); do
+    kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$child/status" 2>/dev/null || true)
+    [ -z "$kb" ] || [ "$kb" -le "$peak" ] || peak=$kb
+  done
   sleep 0.1
 done
 status=0
