@@ -1,6 +1,7 @@
 // The whole install as the user meets it, from a large photo to the wallpaper on an X11
 // screen, for a 1920 x 1080 and a 3840 x 2160 screen, weighed against the floor (djpeg
-// decoding the same photo) and against ImageMagick doing the same job. Every run is a
+// decoding the same photo) and against ImageMagick doing the same job; then the same
+// photo saved as a PNG, by the program and by ImageMagick. Every run is a
 // process of its own, so that its peak memory is its own: wait4 hands back the child's
 // ru_maxrss. Each screen is a private Xvfb of that size.
 //
@@ -32,6 +33,7 @@
 #include <vector>
 // clang-format off
 #include <jpeglib.h>
+#include <png.h>
 // clang-format on
 
 #include "app/InstallCommand.h"
@@ -99,6 +101,29 @@ void WritePhotoJpeg(const std::string& path) {
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
+  std::fclose(file);
+}
+
+// The same photo as a PNG (RGB, libpng's default compression), as a screenshot tool or an
+// editor saves one.
+void WritePhotoPng(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw TError("Cannot create " + path);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) throw TError("Cannot write " + path);
+  png_init_io(png, file);
+  png_set_IHDR(png, info, kPhotoWidth, kPhotoHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row(static_cast<size_t>(kPhotoWidth) * 3);
+  uint32_t seed = 12345;
+  for (int y = 0; y < kPhotoHeight; ++y) {
+    FillPhotoRow(row, y, seed);
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   std::fclose(file);
 }
 
@@ -343,7 +368,7 @@ struct TSide {
 };
 
 struct TTools {
-  std::string Folder, Photo, Self, Program, Convert, Djpeg, Font;
+  std::string Folder, Photo, PhotoPng, Self, Program, Convert, Djpeg, Font;
 };
 
 // One screen: its X server, its scratch folders and the runs of every side on it.
@@ -363,10 +388,12 @@ class TScreenBench {
   }
 
   void Round(bool measured) {
-    Add(measured, process_, RunProcess());
+    Add(measured, process_, RunProcess(tools_.Photo));
     Add(measured, inProcess_, RunInProcess());
     Add(measured, djpeg_, RunDjpeg());
-    Add(measured, magick_, RunConvert());
+    Add(measured, magick_, RunConvert(tools_.Photo));
+    Add(measured, pngProcess_, RunProcess(tools_.PhotoPng));
+    Add(measured, pngMagick_, RunConvert(tools_.PhotoPng));
   }
 
   void Print() const;
@@ -379,10 +406,10 @@ class TScreenBench {
 
   // The settings file of a log-on run: stretched photo, install at start (last install
   // long ago), close after install.
-  void WriteSettings() const {
+  void WriteSettings(const std::string& photo) const {
     std::ofstream file(folder_ + "/start/SaveCalendar.zorv", std::ios::binary | std::ios::trunc);
     file << "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n"
-         << "0 " << tools_.Photo << "\r\n"
+         << "0 " << photo << "\r\n"
          << "0 Times New Roman\r\n0 Times New Roman\r\n0 Times New Roman\r\n"
          << "13 1 13 1 14 1\r\n"
          << "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 "
@@ -392,8 +419,8 @@ class TScreenBench {
          << "1 1\r\n";
   }
 
-  TRun RunProcess() {
-    WriteSettings();
+  TRun RunProcess(const std::string& photo) {
+    WriteSettings(photo);
     TRun run = Measure({{tools_.Program}, env_, folder_ + "/start", {}});
     CheckWallpaper(Wallpaper(), screen_, "zorvel");
     return run;
@@ -409,14 +436,14 @@ class TScreenBench {
     args.insert(args.end(), {"-outfile", "/dev/null", tools_.Photo});
     return Measure({args, {}, {}, {}});
   }
-  TRun RunConvert() {
+  TRun RunConvert(const std::string& photo) {
     const std::string out = folder_ + "/convert.bmp";
-    TRun run = Measure({{tools_.Convert, tools_.Photo, "-resize",
-                         std::to_string(screen_.Width) + "x" + std::to_string(screen_.Height) + "!", "-draw",
-                         CalendarDrawing(screen_, tools_.Font), "BMP3:" + out},
-                        {},
-                        {},
-                        {}});
+    TRun run = Measure(
+        {{tools_.Convert, photo, "-resize", std::to_string(screen_.Width) + "x" + std::to_string(screen_.Height) + "!",
+          "-draw", CalendarDrawing(screen_, tools_.Font), "BMP3:" + out},
+         {},
+         {},
+         {}});
     CheckWallpaper(out, screen_, tools_.Convert);
     return run;
   }
@@ -426,7 +453,7 @@ class TScreenBench {
   TXvfb xvfb_;
   std::string folder_;
   std::vector<std::string> env_;
-  TSide process_, inProcess_, djpeg_, magick_;
+  TSide process_, inProcess_, djpeg_, magick_, pngProcess_, pngMagick_;
 };
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -449,6 +476,11 @@ void TScreenBench::Print() const {
   std::printf("  %-36s %9.1f %9.1f %9.2fx  ImageMagick / zorvel process >= 8x %s\n", "ImageMagick convert",
               magick_.Time(), magick_.Peak(), magick_.Time() / process_.Time(),
               Verdict(magick_.Time() >= 8 * process_.Time()));
+  std::printf("  the same photo as a PNG\n");
+  std::printf("  %-36s %9.1f %9.1f %10s  peak <= 70 MiB %s\n", "zorvel, unattended run (process)", pngProcess_.Time(),
+              pngProcess_.Peak(), "", Verdict(pngProcess_.Peak() <= 70));
+  std::printf("  %-36s %9.1f %9.1f %9.2fx  ImageMagick / zorvel process\n", "ImageMagick convert", pngMagick_.Time(),
+              pngMagick_.Peak(), pngMagick_.Time() / pngProcess_.Time());
 }
 
 // The photo and the wallpapers go, whatever way the bench ends.
@@ -484,6 +516,7 @@ int RunBench() {
   TTools tools;
   tools.Folder = folder.Path();
   tools.Photo = tools.Folder + "/photo.jpg";
+  tools.PhotoPng = tools.Folder + "/photo.png";
   tools.Self = std::filesystem::read_symlink("/proc/self/exe").string();
   tools.Program = FindProgram(tools.Self);
   // Debian's real binary first: a "convert" found earlier on PATH may be a script in
@@ -495,6 +528,7 @@ int RunBench() {
   const char* runsText = std::getenv("ZORVEL_BENCH_RUNS");
   const int runs = runsText ? std::max(1, std::atoi(runsText)) : kDefaultRuns;
   WritePhotoJpeg(tools.Photo);
+  WritePhotoPng(tools.PhotoPng);
 
   std::vector<std::unique_ptr<TScreenBench>> screens;
   for (const TScreen& screen : kScreens) screens.push_back(std::make_unique<TScreenBench>(screen, tools));

@@ -5,40 +5,17 @@
 #include <cstdlib>
 
 #include "desktop/MetafileRecords.h"
+#include "desktop/PictureBytes.h"
+#include "desktop/PictureHeaderFormats.h"
 #include "render/Error.h"
 
 namespace zorvel {
 namespace {
 
-constexpr uint64_t kMaxSide = 20000;
-constexpr uint64_t kMaxPixels = 200'000'000;
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 
-class TBytes {
- public:
-  explicit TBytes(const std::vector<uint8_t>& bytes, size_t start = 0, size_t end = SIZE_MAX)
-      : bytes_(bytes), start_(start), end_(std::min(end, bytes.size())) {}
-  size_t Size() const { return end_ > start_ ? end_ - start_ : 0; }
-  bool Has(size_t offset, size_t count) const { return offset <= Size() && count <= Size() - offset; }
-  uint32_t At(size_t offset) const { return bytes_[start_ + offset]; }
-  uint32_t Le16(size_t offset) const { return At(offset) | (At(offset + 1) << 8); }
-  uint32_t Le32(size_t offset) const { return Le16(offset) | (Le16(offset + 2) << 16); }
-  uint32_t Be16(size_t offset) const { return (At(offset) << 8) | At(offset + 1); }
-  uint32_t Be32(size_t offset) const { return (Be16(offset) << 16) | Be16(offset + 2); }
-  TBytes Part(size_t offset, size_t count) const { return TBytes(bytes_, start_ + offset, start_ + offset + count); }
-
- private:
-  const std::vector<uint8_t>& bytes_;
-  size_t start_;
-  size_t end_;
-};
-
 uint64_t Magnitude(uint32_t value) { return static_cast<uint64_t>(std::llabs(static_cast<int32_t>(value))); }
-
-bool IsPng(const TBytes& b) { return b.Has(0, 24) && b.Be32(0) == 0x89504E47 && b.Be32(4) == 0x0D0A1A0A; }
-
-void CheckPng(const std::string& path, const TBytes& b) { CheckPictureSize(path, b.Be32(16), b.Be32(20)); }
 
 // A DIB header as bitmaps and icons hold it; `heightDivisor` is 2 in icons, whose
 // height counts the mask too.
@@ -65,7 +42,7 @@ void CheckIcon(const std::string& path, const TBytes& b) {
   for (uint32_t index = 0; index < b.Le16(4); ++index) {
     const TBytes image = IconImage(b, index);
     if (IsPng(image)) {
-      CheckPng(path, image);
+      CheckPngSize(path, image);
     } else {
       CheckDibHeader(path, image, 0, 2);
     }
@@ -113,6 +90,14 @@ bool IsEnhancedMetafile(const TBytes& b) { return b.Has(0, 88) && b.Le32(0) == 1
       throw TError("Bitmap image is not valid");
     case TPictureKind::Icon:
       throw TError("Icon image is not valid");
+    case TPictureKind::Png:
+      throw TError("PNG image is not valid");
+    case TPictureKind::Gif:
+      throw TError("GIF image is not valid");
+    case TPictureKind::WebP:
+      throw TError("WebP image is not valid");
+    case TPictureKind::Tiff:
+      throw TError("TIFF image is not valid");
     case TPictureKind::EnhancedMetafile:
     case TPictureKind::Metafile:
       break;
@@ -148,6 +133,18 @@ void CheckPictureHeader(const std::string& path, TPictureKind kind, const std::v
     case TPictureKind::EnhancedMetafile:
       if (!IsEnhancedMetafile(b)) ThrowForeign(path, kind);
       return CheckEnhancedMetafileRecords(path, bytes);
+    case TPictureKind::Png:
+      if (!IsPng(b)) ThrowForeign(path, kind);
+      return CheckPngSize(path, b);
+    case TPictureKind::Gif:
+      if (!IsGif(b)) ThrowForeign(path, kind);
+      return CheckGifSize(path, b);
+    case TPictureKind::WebP:
+      if (!IsWebP(b)) ThrowForeign(path, kind);
+      return CheckWebPSize(path, b);
+    case TPictureKind::Tiff:
+      if (!IsTiff(b)) ThrowForeign(path, kind);
+      return CheckTiffDirectory(path, b);
   }
 }
 

@@ -11,6 +11,10 @@ namespace zorvel {
 // cost its size in memory before any decoder could say no.
 constexpr uint64_t kMaxPictureFileBytes = 256ull * 1024 * 1024;
 
+// The largest picture side and pixel count a header may claim.
+constexpr uint64_t kMaxSide = 20000;
+constexpr uint64_t kMaxPixels = 200'000'000;
+
 // Throws TError for a picture whose header claims a size no screen could use and whose
 // pixels would not fit in memory; a damaged header must not become a huge allocation.
 void CheckPictureSize(const std::string& path, uint64_t width, uint64_t height);

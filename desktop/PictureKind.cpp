@@ -27,13 +27,18 @@ std::string ExtensionOf(const std::string& path) {
 }  // namespace
 
 TPictureKind PictureKindOf(const std::string& path) {
-  static const std::array<std::pair<const char*, TPictureKind>, 6> kKinds{{
+  static const std::array<std::pair<const char*, TPictureKind>, 11> kKinds{{
       {"jpg", TPictureKind::Jpeg},
       {"jpeg", TPictureKind::Jpeg},
       {"bmp", TPictureKind::Bitmap},
       {"ico", TPictureKind::Icon},
       {"emf", TPictureKind::EnhancedMetafile},
       {"wmf", TPictureKind::Metafile},
+      {"png", TPictureKind::Png},
+      {"gif", TPictureKind::Gif},
+      {"webp", TPictureKind::WebP},
+      {"tif", TPictureKind::Tiff},
+      {"tiff", TPictureKind::Tiff},
   }};
   const std::string extension = ExtensionOf(path);
   const std::string key = AsciiLower(extension);

@@ -3,7 +3,7 @@
 
 namespace zorvel {
 
-enum class TPictureKind { Jpeg, Bitmap, Icon, EnhancedMetafile, Metafile };
+enum class TPictureKind { Jpeg, Bitmap, Icon, EnhancedMetafile, Metafile, Png, Gif, WebP, Tiff };
 
 // The kind a picture file's extension names, in any letter case. Throws TError
 // "Unknown picture file extension (.<ext>)" with the extension as the path spells it.

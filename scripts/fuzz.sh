@@ -9,13 +9,14 @@
 # ZORVEL_FUZZ_SEED fixes libFuzzer's random seed (0, the default, draws one), so a short
 # run can be repeated input for input.
 #
-# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: settings jpeg bmp ico wmf emf)
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+#   (targets: settings jpeg bmp ico wmf emf png gif webp tiff)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings jpeg bmp ico wmf emf)
+[ ${#targets[@]} -gt 0 ] || targets=(settings jpeg bmp ico wmf emf png gif webp tiff)
 build=build/fuzz
 
 run_one() {

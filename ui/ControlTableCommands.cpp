@@ -66,13 +66,18 @@ void AddNonVisual(std::vector<TControlSpec>& controls) {
 
   TControlSpec& picture = Add(controls, TControlKind::OpenPictureDialog, "OpenPictureDialog1", {});
   picture.Filters = {
-      {"Все изображения", "*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf"},
+      {"Все изображения", "*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff"},
       {"Изображение JPEG", "*.jpg"},
       {"Изображение JPEG", "*.jpeg"},
       {"Точечный рисунок", "*.bmp"},
       {"Значок", "*.ico"},
       {"Расширенный метафайл", "*.emf"},
       {"Метафайл", "*.wmf"},
+      {"Изображение PNG", "*.png"},
+      {"Изображение GIF", "*.gif"},
+      {"Изображение WebP", "*.webp"},
+      {"Изображение TIFF", "*.tif"},
+      {"Изображение TIFF", "*.tiff"},
   };
 
   // Opens on black until its first confirmation.

@@ -28,7 +28,8 @@ class IFontDialog {
 };
 
 // The platform's modal open-picture dialog, listing JPEG (jpg, jpeg), bitmap (bmp),
-// icon (ico), enhanced metafile (emf) and metafile (wmf) files, with a preview. It opens
+// icon (ico), enhanced metafile (emf), metafile (wmf), PNG (png), GIF (gif), WebP (webp)
+// and TIFF (tif, tiff) files, with a preview. It opens
 // on `fileName` (system text); on confirmation it stores the chosen path there.
 class IOpenPictureDialog {
  public:

@@ -9,6 +9,9 @@
 #   wmf-pen   a 72-byte metafile drawing an ellipse with a 65 534-unit pen
 #   wmf-slow  a 140-byte metafile that libwmf plays for seconds of work and more
 #   jpeg-cut  a photo cut short: its header reads, its data ends halfway
+#   png-huge, png-ztxt, png-iccp, webp-cut, gif-frames, gif-budget, tiff-strips:
+#             the hostile pictures of those kinds kept among the fuzz regressions; the
+#             PNG bombs and the GIF of 3000 frames are to be drawn, not refused
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
@@ -18,6 +21,8 @@ require_display
 make_run
 
 picture=$RUN/picture
+expect=refused
+kept() { picture+=.${1##*.}; cp "$regressions/$1" "$picture"; }
 case $case_name in
   huge-bmp) picture+=.bmp; printf 'BM' >"$picture"; truncate -s 3G "$picture" ;;
   huge-ico) picture+=.ico; printf '\0\0\1\0\1\0' >"$picture"; truncate -s 5G "$picture" ;;
@@ -30,6 +35,13 @@ case $case_name in
     { printf 'P6\n640 480\n255\n'; head -c $((640 * 480 * 3)) /dev/urandom; } | cjpeg -quality 90 >"$RUN/whole.jpg"
     head -c $(($(stat -c %s "$RUN/whole.jpg") / 2)) "$RUN/whole.jpg" >"$picture"
     ;;
+  png-huge) kept png/refused-claims-100000x100000.png ;;
+  png-ztxt) kept png/ztxt-bomb.png; expect=drawn ;;
+  png-iccp) kept png/iccp-bomb.png; expect=drawn ;;
+  webp-cut) kept webp/truncated.webp ;;
+  gif-frames) kept gif/thousands-of-frames.gif; expect=drawn ;;
+  gif-budget) kept gif/refused-frames-beyond-the-budget.gif ;;
+  tiff-strips) kept tiff/refused-huge-strip-count.tif ;;
   *) fail "unknown case $case_name" ;;
 esac
 
@@ -44,7 +56,12 @@ chmod +x "$RUN/bounded"
 run_until_it_ends "$RUN/bounded" 60
 check_install_date_is_today
 line2=$(sed -n 2p "$START/SaveCalendar.zorv" | tr -d '\r')
-[ "$line2" = "0 " ] || fail "line 2 still names a picture: '$line2'"
 bmp=$(wallpaper_of_screen_size)
 check_not_plain "$bmp"
-echo "ok: $case_name refused, the calendar installed without it"
+if [ "$expect" = drawn ]; then
+  [ "$line2" = "0 $picture" ] || fail "line 2 lost the picture that was to be drawn: '$line2'"
+  echo "ok: $case_name drawn, the calendar installed on it"
+else
+  [ "$line2" = "0 " ] || fail "line 2 still names a picture: '$line2'"
+  echo "ok: $case_name refused, the calendar installed without it"
+fi

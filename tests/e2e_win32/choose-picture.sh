@@ -4,17 +4,23 @@
 # chosen and the next install lays it on the wallpaper. Then a file that is no
 # picture: the error box tells so and the preview keeps the old picture.
 #
-# Usage: choose-picture.sh PROGRAM.exe PLACE_TOOL.exe
+# Usage: choose-picture.sh PROGRAM.exe PLACE_TOOL.exe [KIND]   (KIND: bmp, the default,
+# or png)
 set -euo pipefail
 program=$1
 place_tool=$2
+kind=${3:-bmp}
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-window.sh"
 
 wallpaper=$drive_c/windows/MonPapierPeint.bmp
 enter_start_folder
 windows_start="C:\\$(basename "$start")"
-convert -size 64x48 xc:'#00ff00' BMP3:green.bmp
+case $kind in
+  bmp) convert -size 64x48 xc:'#00ff00' BMP3:green.bmp ;;
+  png) convert -size 64x48 xc:'#00ff00' PNG24:green.png ;;
+  *) fail "unknown kind $kind" ;;
+esac
 echo "no picture in here" >broken.bmp
 
 choose() {
@@ -26,7 +32,7 @@ choose() {
   sleep 0.5
 }
 
-# The dialog's list holds broken.bmp, then green.bmp; its preview pane is at the right.
+# The dialog's list holds broken.bmp, then the green picture; its preview pane is at the right.
 pane_colour() {
   local window
   window=$(wait_for_window '^Открыть$') || fail "the picture dialog never showed"

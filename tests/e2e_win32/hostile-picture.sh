@@ -6,6 +6,9 @@
 # Usage: hostile-picture.sh PROGRAM.exe CASE REGRESSIONS-FOLDER
 #   huge-bmp  a sparse 3 GiB bitmap     fifo  a FIFO no one writes to
 #   wmf-pen   a 72-byte metafile drawing an ellipse with a 65 534-unit pen
+#   png-huge, png-ztxt, png-iccp, webp-cut, gif-frames, gif-budget, tiff-strips:
+#             the hostile pictures of those kinds kept among the fuzz regressions; the
+#             PNG bombs and the GIF of 3000 frames are to be drawn, not refused
 set -euo pipefail
 program=$1
 case_name=$2
@@ -15,10 +18,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
 trap 'rm -rf "$start"' EXIT
 name=picture
+expect=refused
+kept() { name+=.${1##*.}; cp "$regressions/$1" "$start/$name"; }
 case $case_name in
   huge-bmp) name+=.bmp; printf 'BM' >"$start/$name"; truncate -s 3G "$start/$name" ;;
   fifo) name+=.jpg; mkfifo "$start/$name" ;;
   wmf-pen) name+=.wmf; cp "$regressions/wmf/refused-pen-65534.wmf" "$start/$name" ;;
+  png-huge) kept png/refused-claims-100000x100000.png ;;
+  png-ztxt) kept png/ztxt-bomb.png; expect=drawn ;;
+  png-iccp) kept png/iccp-bomb.png; expect=drawn ;;
+  webp-cut) kept webp/truncated.webp ;;
+  gif-frames) kept gif/thousands-of-frames.gif; expect=drawn ;;
+  gif-budget) kept gif/refused-frames-beyond-the-budget.gif ;;
+  tiff-strips) kept tiff/refused-huge-strip-count.tif ;;
   *) fail "unknown case $case_name" ;;
 esac
 windows_start='C:\'$(basename "$start")
@@ -32,14 +44,22 @@ settings "$(date -d yesterday +"$date_format")" "1 1" | {
 } >"$start/SaveCalendar.zorv"
 (cd "$start" && exec timeout 120 "$wine_run" "$program") &
 pid=$!
-# The program's peak resident size (timeout's child becomes it), read while it runs:
-# wine reserves too much address space for a limit on that.
+# The program's peak resident size, read while it runs from every process under
+# timeout (wine's start script and loader come between it and the program): wine
+# reserves too much address space for a limit on that.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
 peak=0
 while kill -0 "$pid" 2>/dev/null; do
-  child=$(pgrep -P "$pid" | head -n 1) || true
-  kb=
-  [ -z "$child" ] || kb=$(sed -n 's/^VmHWM: *\([0-9]*\) kB/\1/p' "/proc/$child/status" 2>/dev/null || true)
-  [ -z "$kb" ] || [ "$kb" -le "$peak" ] || peak=$kb
+  for child in $(descendants "$pid"); do
+    kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$child/status" 2>/dev/null || true)
+    [ -z "$kb" ] || [ "$kb" -le "$peak" ] || peak=$kb
+  done
   sleep 0.1
 done
 status=0
@@ -47,6 +67,16 @@ wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program did not end by itself (status $status)"
 [ "$peak" -le $((400 * 1024)) ] || fail "the program grew to $peak kB"
 
-diff <(settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" ||
-  fail "the settings file differs: it should name no picture and today's date"
-echo "ok: $case_name refused, the calendar installed without it (peak $peak kB)"
+if [ "$expect" = drawn ]; then
+  diff <(settings "$(date +"$date_format")" "1 1" | {
+    read -r line1
+    read -r _
+    printf '%s\n0 %s\\%s\r\n' "$line1" "$windows_start" "$name"
+    cat
+  }) "$start/SaveCalendar.zorv" || fail "the settings file differs: it should keep the picture and today's date"
+  echo "ok: $case_name drawn, the calendar installed on it (peak $peak kB)"
+else
+  diff <(settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" ||
+    fail "the settings file differs: it should name no picture and today's date"
+  echo "ok: $case_name refused, the calendar installed without it (peak $peak kB)"
+fi

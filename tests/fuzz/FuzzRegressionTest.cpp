@@ -46,8 +46,10 @@ TEST(FuzzRegressions, PicturesAreReadOrRefusedWithAClearError) {
   const fs::path folder = fs::temp_directory_path() / "zorvel-fuzz-regressions";
   fs::create_directories(folder);
   int replayed = 0;
-  for (const auto& [target, extension] : {std::pair{"jpeg", "jpg"}, std::pair{"bmp", "bmp"}, std::pair{"ico", "ico"},
-                                          std::pair{"wmf", "wmf"}, std::pair{"emf", "emf"}}) {
+  for (const auto& [target, extension] :
+       {std::pair{"jpeg", "jpg"}, std::pair{"bmp", "bmp"}, std::pair{"ico", "ico"}, std::pair{"wmf", "wmf"},
+        std::pair{"emf", "emf"}, std::pair{"png", "png"}, std::pair{"gif", "gif"}, std::pair{"webp", "webp"},
+        std::pair{"tiff", "tif"}}) {
     for (const fs::path& input : Inputs(target)) {
       SCOPED_TRACE(input.string());
       const fs::path copy = folder / (std::string("case.") + extension);

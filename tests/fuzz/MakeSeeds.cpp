@@ -74,6 +74,20 @@ int main(int argc, char** argv) {
       {42, 10, 5, 50, 30},      // Ellipse
   };
   Write(out / "emf/shapes.emf", EmfBytes(60, 40, emf));
+  Write(out / "png/gradient.png", Encoded(Gradient(7, 5, QImage::Format_RGB32), "png"));
+  Write(out / "png/translucent.png", Encoded(Gradient(5, 7, QImage::Format_ARGB32), "png"));
+  Write(out / "png/indexed.png", Encoded(Gradient(6, 4, QImage::Format_Indexed8), "png"));
+  Write(out / "webp/translucent.webp", Encoded(Gradient(8, 6, QImage::Format_ARGB32), "webp"));
+  Write(out / "tiff/gradient.tif", Encoded(Gradient(7, 5, QImage::Format_RGB32), "tiff"));
+  // The pictures the kinds' table test reads, GIF among them, which Qt cannot write.
+  for (const char* kind : {"png", "gif", "webp", "tif"}) {
+    for (const char* name : {"opaque-6x4.", "alpha-6x4."}) {
+      const fs::path source = fs::path(ZORVEL_TEST_FIXTURES) / (std::string(name) + kind);
+      const std::string target = kind == std::string("tif") ? "tiff" : kind;
+      fs::create_directories(out / target);
+      fs::copy_file(source, out / target / source.filename(), fs::copy_options::overwrite_existing);
+    }
+  }
   Write(out / "settings/first-run.zorv", std::string(kFirstRun) + "0 0\r\n");
   Write(out / "settings/automatic.zorv", std::string(kFirstRun) + "1 1\r\n");
   return 0;

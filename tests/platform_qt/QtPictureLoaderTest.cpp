@@ -190,9 +190,9 @@ TEST(QtJpegDecoderTest, AnUncheckedJpegShowsItsDamageWhenReadThrough) {
 
 TEST(QtPictureLoaderTest, KindsItCannotReadAreNamed) {
   const std::pair<std::string, std::string> cases[] = {
-      {"/nowhere/photo.png", "Unknown picture file extension (.png)"},
+      {"/nowhere/photo.heic", "Unknown picture file extension (.heic)"},
       {"/nowhere/README", "Unknown picture file extension (.)"},
-      {"/nowhere/photo.gif", "Unknown picture file extension (.gif)"},
+      {"/nowhere/photo.PSD", "Unknown picture file extension (.PSD)"},
       {"/nowhere/gone.bmp", "Cannot open file \"/nowhere/gone.bmp\". " + std::string(std::strerror(ENOENT))},
   };
   for (const auto& [path, message] : cases) EXPECT_EQ(LoadError(path), message);

@@ -75,9 +75,12 @@ TEST(PictureKind, ExtensionsInAnyCase) {
     const char* Path;
     TPictureKind Kind;
   };
-  for (const Case& c : {Case{"C:\\p\\a.jpg", TPictureKind::Jpeg}, Case{"a.JPEG", TPictureKind::Jpeg},
-                        Case{"a.Bmp", TPictureKind::Bitmap}, Case{"a.ICO", TPictureKind::Icon},
-                        Case{"x.y\\a.emf", TPictureKind::EnhancedMetafile}, Case{"a.WMF", TPictureKind::Metafile}}) {
+  for (const Case& c :
+       {Case{"C:\\p\\a.jpg", TPictureKind::Jpeg}, Case{"a.JPEG", TPictureKind::Jpeg},
+        Case{"a.Bmp", TPictureKind::Bitmap}, Case{"a.ICO", TPictureKind::Icon},
+        Case{"x.y\\a.emf", TPictureKind::EnhancedMetafile}, Case{"a.WMF", TPictureKind::Metafile},
+        Case{"a.PNG", TPictureKind::Png}, Case{"a.gif", TPictureKind::Gif}, Case{"a.WebP", TPictureKind::WebP},
+        Case{"a.tif", TPictureKind::Tiff}, Case{"a.TIFF", TPictureKind::Tiff}}) {
     EXPECT_EQ(PictureKindOf(c.Path), c.Kind) << c.Path;
   }
 }
@@ -87,8 +90,8 @@ TEST(PictureKind, UnknownExtensionIsNamedAsGiven) {
     const char* Path;
     const char* Message;
   };
-  for (const Case& c : {Case{"C:\\p\\photo.PNG", "Unknown picture file extension (.PNG)"},
-                        Case{"C:\\p\\photo.jpg.gif", "Unknown picture file extension (.gif)"},
+  for (const Case& c : {Case{"C:\\p\\photo.HEIC", "Unknown picture file extension (.HEIC)"},
+                        Case{"C:\\p\\photo.jpg.psd", "Unknown picture file extension (.psd)"},
                         Case{"C:\\p.d\\photo", "Unknown picture file extension (.)"},
                         Case{"photo.", "Unknown picture file extension (.)"}}) {
     try {

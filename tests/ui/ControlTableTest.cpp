@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/PictureKind.h"
 #include "ui/ControlTable.h"
 
 namespace zorvel {
@@ -293,7 +294,15 @@ TEST(ControlTable, CaptionsAndHintsAsTheUserReadsThem) {
 TEST(ControlTable, PictureDialogListsTheReadableTypes) {
   const TControlSpec& dialog = Control(MainFormTable(), "OpenPictureDialog1");
   ASSERT_FALSE(dialog.Filters.empty());
-  EXPECT_EQ(dialog.Filters.front().Patterns, "*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf");
+  EXPECT_EQ(dialog.Filters.front().Patterns, "*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.gif;*.webp;*.tif;*.tiff");
+  // Then one entry per extension, in the same order, each of a kind the loaders read.
+  std::string each;
+  for (size_t i = 1; i < dialog.Filters.size(); ++i) {
+    const std::string& pattern = dialog.Filters[i].Patterns;
+    each += (i > 1 ? ";" : "") + pattern;
+    EXPECT_NO_THROW(PictureKindOf("a" + pattern.substr(1))) << pattern;
+  }
+  EXPECT_EQ(each, dialog.Filters.front().Patterns);
 }
 
 TEST(ControlTable, EffectiveFontsFollowTheParentChain) {

@@ -7,7 +7,8 @@
 
 namespace zorvel {
 
-// Pictures by their file extension: JPEG through libjpeg, bitmaps and icons through Qt,
+// Pictures by their file extension: JPEG through libjpeg; bitmaps, icons, PNG, GIF, WebP
+// and TIFF through Qt's image readers (WebP and TIFF from Qt's image-format plugins);
 // old metafiles through libwmf, enhanced ones through libemf2svg and Qt SVG.
 class QtPictureLoader : public IPictureLoader {
  public:

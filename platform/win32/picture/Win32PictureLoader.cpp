@@ -19,9 +19,13 @@ std::unique_ptr<IPicture> Win32PictureLoader::LoadPicture(const std::string& pat
     case TPictureKind::Jpeg:
     case TPictureKind::Bitmap:
     case TPictureKind::Icon:
+    case TPictureKind::Png:
+    case TPictureKind::Gif:
+    case TPictureKind::WebP:
+    case TPictureKind::Tiff:
       break;
   }
-  return LoadWicPicture(path, std::move(bytes));
+  return LoadWicPicture(path, kind, std::move(bytes));
 }
 
 }  // namespace zorvel

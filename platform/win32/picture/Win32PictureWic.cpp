@@ -2,6 +2,7 @@
 
 #include <wincodec.h>
 
+#include "desktop/AlphaBlend.h"
 #include "desktop/PictureHeader.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/desktop/Win32DesktopErrors.h"
@@ -17,6 +18,12 @@ void CheckResult(HRESULT result, const std::string& what) {
   if (FAILED(result)) throw TError(what + " " + ComErrorText(result));
 }
 
+TError MissingWebPCodec(const std::string& path) {
+  return TError("The WebP picture \"" + path +
+                "\" cannot be read: this system has no WebP codec for the Windows Imaging Component "
+                "(Microsoft's \"WebP Image Extensions\" add it)");
+}
+
 bool IsEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 // Pixels in premultiplied BGRA, rows top-down, Width * 4 bytes apart.
@@ -26,33 +33,23 @@ struct TPixels {
   std::vector<uint8_t> Bytes;
 };
 
-// Lays premultiplied pixels over the 24-bit raster: transparent parts leave what is
-// there, opaque ones replace it.
-void Composite(const TRaster& raster, const TPixels& pixels, TPoint from, const TRect& to) {
-  for (int y = to.Top; y < to.Bottom; ++y) {
-    const uint8_t* source =
-        pixels.Bytes.data() + (static_cast<size_t>(from.Y + y - to.Top) * pixels.Width + from.X) * 4;
-    uint8_t* target = raster.PixelAt(to.Left, y);
-    for (int x = to.Left; x < to.Right; ++x, source += 4, target += 3) {
-      const int keep = 255 - source[3];
-      for (int c = 0; c < 3; ++c) target[c] = static_cast<uint8_t>(source[c] + (target[c] * keep + 127) / 255);
-    }
-  }
-}
-
 class TWicPicture : public IPicture {
  public:
-  TWicPicture(const std::string& path, std::vector<uint8_t> bytes) : path_(path), bytes_(std::move(bytes)) {
+  TWicPicture(const std::string& path, TPictureKind kind, std::vector<uint8_t> bytes)
+      : path_(path), bytes_(std::move(bytes)) {
     const std::string damaged = "Picture \"" + path + "\" is damaged or of a kind that cannot be read.";
     CheckResult(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                  factory_.ReceiveVoid()),
                 "Cannot start the Windows Imaging Component.");
     CheckResult(factory_->CreateStream(stream_.Receive()), damaged);
     CheckResult(stream_->InitializeFromMemory(bytes_.data(), static_cast<DWORD>(bytes_.size())), damaged);
-    CheckResult(
-        factory_->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder_.Receive()),
-        damaged);
-    SelectLargestFrame(damaged);
+    const HRESULT created =
+        factory_->CreateDecoderFromStream(stream_.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder_.Receive());
+    // Windows reads WebP only once its codec is installed; the header has already shown
+    // that the file is one.
+    if (created == WINCODEC_ERR_COMPONENTNOTFOUND && kind == TPictureKind::WebP) throw MissingWebPCodec(path);
+    CheckResult(created, damaged);
+    SelectFrame(damaged);
   }
 
   int Width() const override { return width_; }
@@ -70,7 +67,8 @@ class TWicPicture : public IPicture {
     if (opaque_) return CopyOpaque(raster, size, from, visible);
     // Only the visible part is decoded: a picture is drawn once per install, tiles too.
     const TRect part{from.X, from.Y, from.X + visible.Right - visible.Left, from.Y + visible.Bottom - visible.Top};
-    Composite(raster, Render(size, part), TPoint{0, 0}, visible);
+    const TPixels pixels = Render(size, part);
+    BlendPremultiplied(raster, pixels.Bytes.data(), pixels.Width * 4, TPoint{0, 0}, visible);
   }
 
  private:
@@ -85,32 +83,32 @@ class TWicPicture : public IPicture {
   }
 
   // Icons hold one image per size; the largest looks best at any size it is drawn, and
-  // of two that large the one of more colours. The icon's directory tells both, in the
-  // order the codec numbers its frames; other pictures are chosen by area alone.
-  void SelectLargestFrame(const std::string& damaged) {
+  // of two that large the one of more colours. The icon's directory tells which, in the
+  // order the codec numbers its frames. Other pictures show their first frame: a GIF's
+  // first, a TIFF's first page.
+  void SelectFrame(const std::string& damaged) {
     UINT count = 0;
     CheckResult(decoder_->GetFrameCount(&count), damaged);
-    if (count == 0) throw TError(damaged);
     const int icon = LargestIconImage(bytes_);
-    uint64_t bestArea = 0;
-    for (UINT index = 0; index < count; ++index) {
-      TComPtr<IWICBitmapFrameDecode> frame;
-      CheckResult(decoder_->GetFrame(index, frame.Receive()), damaged);
-      UINT width = 0;
-      UINT height = 0;
-      CheckResult(frame->GetSize(&width, &height), damaged);
-      CheckPictureSize(path_, width, height);
-      const uint64_t area = static_cast<uint64_t>(width) * height;
-      if (icon >= 0 ? static_cast<int>(index) == icon : (!frame_ || area > bestArea)) {
-        frame_ = std::move(frame);
-        bestArea = area;
-        width_ = static_cast<int>(width);
-        height_ = static_cast<int>(height);
-      }
-    }
-    if (!frame_) throw TError(damaged);
+    const UINT index = icon >= 0 ? static_cast<UINT>(icon) : 0;
+    if (index >= count) throw TError(damaged);
+    CheckResult(decoder_->GetFrame(index, frame_.Receive()), damaged);
+    UINT width = 0;
+    UINT height = 0;
+    CheckResult(frame_->GetSize(&width, &height), damaged);
+    CheckPictureSize(path_, width, height);
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
     WICPixelFormatGUID format{};
-    opaque_ = SUCCEEDED(frame_->GetPixelFormat(&format)) && IsOpaqueFormat(format);
+    opaque_ = SUCCEEDED(frame_->GetPixelFormat(&format)) && (IsOpaqueFormat(format) || OpaquePalette());
+  }
+
+  // A GIF's pixels index a palette, opaque unless the file names a transparent colour.
+  bool OpaquePalette() {
+    TComPtr<IWICPalette> palette;
+    BOOL alpha = TRUE;
+    return SUCCEEDED(factory_->CreatePalette(palette.Receive())) && SUCCEEDED(frame_->CopyPalette(palette.Get())) &&
+           SUCCEEDED(palette->HasAlpha(&alpha)) && !alpha;
   }
 
   TError DrawError(HRESULT result) const {
@@ -232,8 +230,8 @@ class TWicPicture : public IPicture {
 
 }  // namespace
 
-std::unique_ptr<IPicture> LoadWicPicture(const std::string& path, std::vector<uint8_t> bytes) {
-  return std::make_unique<TWicPicture>(path, std::move(bytes));
+std::unique_ptr<IPicture> LoadWicPicture(const std::string& path, TPictureKind kind, std::vector<uint8_t> bytes) {
+  return std::make_unique<TWicPicture>(path, kind, std::move(bytes));
 }
 
 }  // namespace zorvel
