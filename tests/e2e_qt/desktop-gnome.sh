@@ -1,0 +1,29 @@
+# GNOME Shell 43 headless on Wayland, one virtual monitor per monitor, with a session bus
+# and a private system bus; dconf is the real settings backend. Primary on the second
+# monitor is set through Mutter's DisplayConfig, as the Displays panel does.
+start_desktop() {
+  need gnome-shell gsettings python3
+  start_session_bus
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$RUN/system_bus" &
+  started $!
+  export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$RUN/system_bus
+  wait_for 10 test -S "$RUN/system_bus" || fail "the system bus did not start"
+  local monitors=(--virtual-monitor 1024x768)
+  [ "$1" = one ] || monitors+=(--virtual-monitor 1280x1024)
+  XDG_SESSION_TYPE=wayland gnome-shell --headless --wayland --no-x11 --sm-disable "${monitors[@]}" \
+    >"$RUN/gnome-shell.log" 2>&1 &
+  started $!
+  wait_for 60 python3 "$here/gnome-shell-call.py" ready || fail "gnome-shell did not start: $(tail -5 "$RUN/gnome-shell.log")"
+  python3 "$here/gnome-shell-call.py" no-overview
+  if [ "$1" = primary-second ]; then python3 "$here/gnome-shell-call.py" primary Meta-1; fi
+  export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0
+  unset DISPLAY
+}
+
+run_in_session() {
+  local status=0
+  (cd "$START" && timeout 60 "$1") || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+screenshot() { python3 "$here/gnome-shell-call.py" screenshot "$1"; }
