@@ -50,6 +50,8 @@ if command == "screenshot":
     screenshot(sys.argv[2])
 elif command == "no-overview":
     shell_property("OverviewActive", False)
+    if shell_property("OverviewActive"):
+        sys.exit("still in the Overview")
 elif command == "primary":
     primary(sys.argv[2])
 elif command == "ready":

@@ -161,7 +161,7 @@ wait_for() {
 }
 
 # The wallpaper checks. A monitor's part of a screenshot ("WxH+X+Y").
-crop() { convert "$1" -crop "$2" +repage "$3"; }
+crop() { convert "$1" -alpha off -crop "$2" +repage "$3"; }
 pixel_at() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 colour_count() { convert "$1" -format '%k' info:; }
 

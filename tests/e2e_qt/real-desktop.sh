@@ -42,11 +42,13 @@ newest_wallpaper() {
 screen_shows() {
   local bmp=$1 picture=$2 colour
   screenshot "$RUN/shot.png" || return 1
-  colour=$(pixel_at "$bmp" 3 3)
+  # At the left edge half-way down: no panel, no picture, no calendar there.
+  local middle=$(($(identify -format %h "$bmp") / 2))
+  colour=$(pixel_at "$bmp" 3 "$middle")
   crop "$RUN/shot.png" "$primary" "$RUN/primary.png"
   # The primary shows the file: its calendar, the desktop colour around the picture.
   check_shows_file "$RUN/primary.png" "$bmp" "${COVERED_PERCENT:-0}"
-  [ "$(pixel_at "$RUN/primary.png" 3 3)" = "$colour" ] || fail "no desktop colour in the primary's corner"
+  [ "$(pixel_at "$RUN/primary.png" 3 "$middle")" = "$colour" ] || fail "no desktop colour at the primary's left edge"
   if [ "$monitors" != one ]; then
     crop "$RUN/shot.png" "$other" "$RUN/other.png"
     check_background_only "$RUN/other.png" "$colour" "$picture"
