@@ -32,6 +32,10 @@ wait_for 20 as_user "$SWAY_USER" dbus-send --session --print-reply --dest=org.fr
   fail "xdg-desktop-portal-wlr did not start: $(tail -n 5 "$RUN/portal-wlr.log")"
 EXTRA_ENV="XDG_CURRENT_DESKTOP=sway" as_user_exec "$SWAY_USER" /usr/libexec/xdg-desktop-portal -r >"$RUN/portal.log" 2>&1 &
 started $!
+# Asked before it owns its name, the bus would start a second portal of its own.
+wait_for 20 as_user "$SWAY_USER" dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.GetNameOwner string:org.freedesktop.portal.Desktop ||
+  fail "xdg-desktop-portal did not start: $(tail -n 5 "$RUN/portal.log")"
 
 colour=$(EXTRA_ENV="QT_QPA_PLATFORM=wayland" as_user "$SWAY_USER" timeout 90 "$pick") ||
   fail "no colour from the portal: $(tail -n 3 "$RUN/portal.log" "$RUN/portal-wlr.log")"
