@@ -12,17 +12,37 @@ packages=(
   fonts-liberation gsettings-desktop-schemas locales
   dbus-daemon python3-dbus python3-gi
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+# The real desktops the end-to-end runs start headless, Xorg's dummy driver for their two
+# monitors, and the colour-picker portal under sway: about 1.1 GB, mostly KDE, without
+# the packages they merely recommend.
+desktop_packages=(
+  xserver-xorg-core xserver-xorg-video-dummy libglib2.0-bin
+  xfdesktop4 xfconf xfwm4 pcmanfm pcmanfm-qt sway swaybg grim gnome-shell dconf-cli
+  plasma-workspace plasma-desktop qdbus-qt5 xdg-desktop-portal xdg-desktop-portal-wlr pipewire
+)
+missing_of() {
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-if [ ${#missing[@]} -gt 0 ]; then
+updated=""
+install_missing() {
+  local options=("$@")
+  local missing
+  mapfile -t missing < <(missing_of "${wanted[@]}")
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+  [ -n "$updated" ] || $sudo apt-get update -qq
+  updated=1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${options[@]}" \
+    "${missing[@]}" >/dev/null
+}
+wanted=("${packages[@]}")
+install_missing
+wanted=("${desktop_packages[@]}")
+install_missing --no-install-recommends
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   echo "Generating the ru_RU.UTF-8 locale"
   $sudo sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen

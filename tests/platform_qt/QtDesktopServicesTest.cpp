@@ -22,6 +22,7 @@
 #include "platform/qt/desktop/QtDesktopServices.h"
 #include "platform/qt/desktop/QtWallpaperFile.h"
 #include "platform/qt/desktop/SwayWallpaper.h"
+#include "platform/qt/desktop/WaylandPrimary.h"
 #include "platform/qt/desktop/X11DesktopWindow.h"
 #include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
@@ -443,6 +444,33 @@ TEST(SwayWallpaperTest, EveryOutputGetsItsOwnPictureThroughSwaymsg) {
   EXPECT_EQ(other.size(), QSize(1280, 1024));
   EXPECT_EQ(other.pixelColor(640, 512), QColor(10, 200, 30));
   fs::remove_all(folder);
+}
+
+TEST(SwayWallpaperTest, TheCalendarGoesToTheOutputOfTheFocusedWorkspace) {
+  const std::string workspaces = R"([{"num": 1, "name": "1", "focused": false, "output": "HEADLESS-1"},)"
+                                 R"( {"num": 2, "name": "2", "focused": true, "output": "HEADLESS-2"}])";
+  EXPECT_EQ(FocusedOutput(workspaces), "HEADLESS-2");
+  EXPECT_EQ(FocusedOutput(R"([{"num": 1, "focused": false, "output": "HEADLESS-1"}])"), "");
+  EXPECT_EQ(FocusedOutput("swaymsg: unable to connect"), "");
+}
+
+TEST(WaylandPrimaryTest, TheDesktopsPrimaryGoesFirstByNameElseByPlace) {
+  const std::vector<TMonitor> qt = {{"Meta-0", 0, 0, 1024, 768, true}, {"Meta-1", 1024, 0, 1280, 1024, false}};
+  const auto names = [](const std::vector<TMonitor>& monitors) {
+    std::vector<std::string> list;
+    for (const TMonitor& m : monitors) list.push_back(m.Name + (m.Primary ? "*" : ""));
+    return list;
+  };
+  struct TCase {
+    TMonitorPlace Primary;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {{"Meta-1"}, {"Meta-1*", "Meta-0"}},
+      {{"DP-3", true, 1024, 0}, {"Meta-1*", "Meta-0"}},  // named otherwise, found by its place
+      {{"DP-3"}, {"Meta-0*", "Meta-1"}},                 // unknown and unplaced: as Qt has it
+      {{"", true, 0, 0}, {"Meta-0*", "Meta-1"}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(names(WithPrimary(qt, c.Primary)), c.Expected) << c.Primary.Name;
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class TGSettingsBackground : public IWallpaperBackend {
   explicit TGSettingsBackground(TBackgroundSchema schema) : schema_(std::move(schema)) {}
 
   void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
+  // GNOME's own; the desktops that share its keys without its compositor answer nothing.
+  std::optional<TMonitorPlace> PrimaryMonitor() override { return MutterPrimaryMonitor(); }
 
   void Record(const std::string& path) override {
     GSettings* settings = Settings();

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/qt/desktop/PcmanfmDesktopSettings.h"
+#include "platform/qt/desktop/X11DesktopWindow.h"
 #include "render/Error.h"
 
 namespace zorvel {
@@ -18,28 +20,61 @@ std::string FirstLine(const std::string& text) {
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-class TPcmanfmWallpaper : public IWallpaperBackend {
- public:
-  TPcmanfmWallpaper(std::string program, std::string desktop)
-      : program_(std::move(program)), desktop_(std::move(desktop)) {}
+void SetPcmanfmWallpaper(const std::string& program, const std::string& desktop, const std::string& path,
+                         const QString& mode = QStringLiteral("stretch")) {
+  RunWallpaperCommand(
+      program, desktop,
+      {QStringLiteral("--set-wallpaper"), QString::fromStdString(path), QStringLiteral("--wallpaper-mode"), mode});
+}
 
-  void Record(const std::string& path) override {
-    RunWallpaperCommand(program_, desktop_,
-                        {QStringLiteral("--set-wallpaper"), QString::fromStdString(path),
-                         QStringLiteral("--wallpaper-mode"), QStringLiteral("stretch")});
-  }
-  // pcmanfm keeps its colour in its own settings file, which it rewrites itself.
+// pcmanfm keeps its colour in its own settings file, which it rewrites itself.
+class TPcmanfmBackend : public IWallpaperBackend {
+ public:
+  void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
   std::optional<TColor> GetColor() override { return std::nullopt; }
   void SetColor(TColor) override {}
 
+ protected:
+  TMonitorLayout layout_;
+};
+
+// pcmanfm-qt draws one desktop window over all the monitors of an X11 screen and
+// stretches its file over that window: over several monitors it gets the picture of the
+// whole virtual screen, as GNOME does.
+class TPcmanfmQtWallpaper : public TPcmanfmBackend {
+ public:
+  void Record(const std::string& path) override {
+    SetPcmanfmWallpaper("pcmanfm-qt", "LXQt", SpansMonitors() ? WriteSpannedWallpaper(path, layout_) : path);
+  }
+
  private:
-  std::string program_;
-  std::string desktop_;
+  bool SpansMonitors() const {
+    if (layout_.Monitors.size() < 2) return false;
+    const std::optional<TDesktopWindow> window = FindDesktopWindow();
+    return !window || window->MonitorsCovered > 1;
+  }
+};
+
+// LXDE's pcmanfm draws one desktop window per monitor, each with settings of its own, and
+// its command line reaches the first monitor's window only, whichever is primary. Over
+// several monitors every window gets the one picture of the whole virtual screen in
+// pcmanfm's "screen" mode, in which each shows its own monitor's part of it: the first
+// at once, the others from their settings files, which pcmanfm reads when it makes their
+// windows.
+class TPcmanfmWallpaper : public TPcmanfmBackend {
+ public:
+  void Record(const std::string& path) override {
+    if (layout_.Monitors.size() < 2) return SetPcmanfmWallpaper("pcmanfm", "LXDE", path);
+    const std::string spanned = WriteSpannedWallpaper(path, layout_);
+    SetPcmanfmMonitorWallpapers(spanned, "screen", 1, static_cast<int>(layout_.Monitors.size()));
+    SetPcmanfmWallpaper("pcmanfm", "LXDE", spanned, QStringLiteral("screen"));
+  }
 };
 
 }  // namespace
 
-void RunWallpaperCommand(const std::string& programName, const std::string& desktop, const QStringList& arguments) {
+std::string RunWallpaperCommand(const std::string& programName, const std::string& desktop,
+                                const QStringList& arguments) {
   const QString program = QStandardPaths::findExecutable(QString::fromStdString(programName));
   if (program.isEmpty()) throw TError("The " + desktop + " desktop program " + programName + " was not found");
   QProcess process;
@@ -56,6 +91,7 @@ void RunWallpaperCommand(const std::string& programName, const std::string& desk
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
     throw TError(PcmanfmFailure(programName, process.exitStatus() != QProcess::NormalExit, process.exitCode(),
                                 process.readAllStandardError().toStdString()));
+  return process.readAllStandardOutput().toStdString();
 }
 
 std::string PcmanfmFailure(const std::string& program, bool crashed, int exitCode, const std::string& errorOutput) {
@@ -65,12 +101,8 @@ std::string PcmanfmFailure(const std::string& program, bool crashed, int exitCod
   return program + " did not take the wallpaper: " + why;
 }
 
-std::unique_ptr<IWallpaperBackend> MakeLxdeWallpaper() {
-  return std::make_unique<TPcmanfmWallpaper>("pcmanfm", "LXDE");
-}
+std::unique_ptr<IWallpaperBackend> MakeLxdeWallpaper() { return std::make_unique<TPcmanfmWallpaper>(); }
 
-std::unique_ptr<IWallpaperBackend> MakeLxqtWallpaper() {
-  return std::make_unique<TPcmanfmWallpaper>("pcmanfm-qt", "LXQt");
-}
+std::unique_ptr<IWallpaperBackend> MakeLxqtWallpaper() { return std::make_unique<TPcmanfmQtWallpaper>(); }
 
 }  // namespace zorvel

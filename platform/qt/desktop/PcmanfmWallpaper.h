@@ -13,8 +13,9 @@ std::unique_ptr<IWallpaperBackend> MakeLxdeWallpaper();
 std::unique_ptr<IWallpaperBackend> MakeLxqtWallpaper();
 
 // Runs `program` (looked up in PATH) with `arguments` as an argument vector and waits
-// for it; throws TError naming the program and why when it is missing, hangs or fails.
-void RunWallpaperCommand(const std::string& program, const std::string& desktop, const QStringList& arguments);
+// for it; returns what it wrote to its standard output. Throws TError naming the
+// program and why when it is missing, hangs or fails.
+std::string RunWallpaperCommand(const std::string& program, const std::string& desktop, const QStringList& arguments);
 
 // Why a finished run of `program` failed, for the user: its exit status and the first
 // line it wrote to its error output, or the signal that ended it.

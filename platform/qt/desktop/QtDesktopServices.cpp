@@ -86,6 +86,12 @@ TSize QtDesktopServices::ScreenSize() {
   // Measured once per install, so the calendar's canvas and the other monitors'
   // backgrounds fit one arrangement of monitors.
   layout_.Monitors = SystemMonitors();
+  // X11 marks its primary monitor itself (RandR); under Wayland Qt's primary screen is
+  // only its first output, and the desktop may know better.
+  if (backend_ && QGuiApplication::platformName() != QLatin1String("xcb")) {
+    if (const std::optional<TMonitorPlace> primary = backend_->PrimaryMonitor())
+      layout_.Monitors = WithPrimary(std::move(layout_.Monitors), *primary);
+  }
   layout_.Backgrounds.clear();
   const TMonitor& primary = layout_.Monitors.front();
   return {primary.Width, primary.Height};

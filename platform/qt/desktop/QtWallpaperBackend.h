@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/qt/desktop/MonitorLayout.h"
+#include "platform/qt/desktop/WaylandPrimary.h"
 #include "render/Color.h"
 #include "render/Raster.h"
 
@@ -20,6 +21,9 @@ class IWallpaperBackend {
   // Every monitor of the next Record, with the other monitors' backgrounds; desktops
   // that keep no picture of their own per monitor show the recorded file alone.
   virtual void SetMonitors(const TMonitorLayout& /*layout*/) {}
+  // The monitor this desktop counts as the primary one, for a windowing system that
+  // names none (Wayland); nothing when it keeps none either.
+  virtual std::optional<TMonitorPlace> PrimaryMonitor() { return std::nullopt; }
   virtual void Record(const std::string& path) = 0;
   virtual void Apply() {}
   // Apply, given the pixels of the recorded file: a backend that draws the picture

@@ -1,6 +1,11 @@
 #include "platform/qt/desktop/SwayWallpaper.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "platform/qt/desktop/PcmanfmWallpaper.h"
+#include "render/Error.h"
 
 namespace zorvel {
 
@@ -15,6 +20,17 @@ void SetOutputBackground(const QString& output, const std::string& path) {
 class TSwayWallpaper : public IWallpaperBackend {
  public:
   void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
+
+  // sway has no primary output: the calendar goes where the user is working.
+  std::optional<TMonitorPlace> PrimaryMonitor() override {
+    try {
+      const std::string output = FocusedOutput(RunWallpaperCommand(
+          "swaymsg", "sway", {QStringLiteral("-t"), QStringLiteral("get_workspaces"), QStringLiteral("-r")}));
+      if (!output.empty()) return TMonitorPlace{output};
+    } catch (const TError&) {
+    }
+    return std::nullopt;
+  }
 
   void Record(const std::string& path) override {
     // Output names come from the compositor through Qt; without them every output shows
@@ -38,6 +54,16 @@ class TSwayWallpaper : public IWallpaperBackend {
 };
 
 }  // namespace
+
+std::string FocusedOutput(const std::string& workspaces) {
+  const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(workspaces)).array();
+  for (const QJsonValue& workspace : list) {
+    const QJsonObject object = workspace.toObject();
+    if (object.value(QStringLiteral("focused")).toBool())
+      return object.value(QStringLiteral("output")).toString().toStdString();
+  }
+  return "";
+}
 
 std::unique_ptr<IWallpaperBackend> MakeSwayWallpaper() { return std::make_unique<TSwayWallpaper>(); }
 

@@ -107,8 +107,14 @@ std::optional<TDesktopWindow> FindDesktopWindow() {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(x, top, &attributes) || attributes.map_state != IsViewable) continue;
     const TWindowArea area{attributes.x, attributes.y, attributes.width, attributes.height};
-    if (std::none_of(monitors.begin(), monitors.end(), [&](const TMonitor& m) { return Covers(area, m); })) continue;
-    if (const auto client = DesktopClientIn(x, top)) return Describe(x, *client);
+    const auto covered =
+        std::count_if(monitors.begin(), monitors.end(), [&](const TMonitor& m) { return Covers(area, m); });
+    if (covered == 0) continue;
+    if (const auto client = DesktopClientIn(x, top)) {
+      TDesktopWindow window = Describe(x, *client);
+      window.MonitorsCovered = static_cast<int>(covered);
+      return window;
+    }
   }
   return std::nullopt;
 }

@@ -13,7 +13,8 @@ namespace zorvel {
 struct TDesktopWindow {
   std::string Instance;  // WM_CLASS, both parts
   std::string Class;
-  std::string Title;  // _NET_WM_NAME, else WM_NAME
+  std::string Title;        // _NET_WM_NAME, else WM_NAME
+  int MonitorsCovered = 0;  // one desktop window may span the whole virtual screen
 };
 
 // The desktop window that covers a whole monitor, if one is shown. A small window of

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real desktop given (xfce, lxde, lxqt, plasma on Xorg with the dummy driver; sway
+# and gnome on their own headless backends), started for real with one monitor, with
+# two, or with two and the primary on the second: the unattended install runs in that
+# desktop's session, and a screenshot of the real screen shows the calendar on the
+# primary monitor, the other monitor with its own background, the desktop colour around
+# the small centred picture; a second install in the same session shows too.
+#   real-desktop.sh EXE DESKTOP one|two|primary-second [SHOTS_DIR]
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/e2e-lib.sh"
+source "$here/real-desktop-lib.sh"
+exe=$1 desktop=$2 monitors=$3 shots=${4:-}
+make_run
+trap 'end_real_desktop_run' EXIT
+source "$here/desktop-$desktop.sh"
+
+# Calendar at the bottom, picture centred; a small picture of one colour.
+centred="1 6 0 0 1 1 0 0 0 0 0 1 10 10 20 10"
+PICTURE_RED="srgb(224,16,16)"
+PICTURE_BLUE="srgb(16,32,224)"
+convert -size 200x150 xc:'#e01010' "$RUN/red.bmp"
+convert -size 200x150 xc:'#1020e0' "$RUN/blue.bmp"
+
+start_desktop "$monitors"
+
+# The monitors' places on the screenshot: the primary and the other one.
+if [ "$monitors" = primary-second ]; then
+  primary=$MONITOR_B other=$MONITOR_A
+else
+  primary=$MONITOR_A other=$MONITOR_B
+fi
+primary=${PRIMARY_PLACE:-$primary} other=${OTHER_PLACE:-$other}
+
+# The calendar's file of the last install (a fresh name each time, or the one name).
+newest_wallpaper() {
+  find "$XDG_DATA_HOME/zorvel" -maxdepth 1 \( -name 'MonPapierPeint-*.bmp' -o -name MonPapierPeint.bmp \) \
+    -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-
+}
+
+# The checks of one install, tried again while the desktop may still be drawing.
+screen_shows() {
+  local bmp=$1 picture=$2 colour
+  screenshot "$RUN/shot.png" || return 1
+  # At the left edge half-way down: no panel, no picture, no calendar there.
+  local middle=$(($(identify -format %h "$bmp") / 2))
+  colour=$(pixel_at "$bmp" 3 "$middle")
+  crop "$RUN/shot.png" "$primary" "$RUN/primary.png"
+  # The primary shows the file: its calendar, the desktop colour around the picture.
+  check_shows_file "$RUN/primary.png" "$bmp" "${COVERED_PERCENT:-0}"
+  [ "$(pixel_at "$RUN/primary.png" 3 "$middle")" = "$colour" ] || fail "no desktop colour at the primary's left edge"
+  if [ "$monitors" != one ]; then
+    crop "$RUN/shot.png" "$other" "$RUN/other.png"
+    check_background_only "$RUN/other.png" "$colour" "$picture"
+  fi
+}
+
+install_and_check() {
+  local picture_file=$1 picture=$2 name=$3
+  write_auto_settings "$picture_file" "$centred"
+  run_in_session "$exe"
+  local bmp
+  bmp=$(newest_wallpaper)
+  [ -n "$bmp" ] || fail "$name: no wallpaper file"
+  [ "$(pixel_at "$bmp" "$(($(identify -format %w "$bmp") / 2))" "$(($(identify -format %h "$bmp") / 2))")" = "$picture" ] ||
+    fail "$name: the file has no picture at its centre"
+  for _ in $(seq 1 "${TRIES:-15}"); do
+    (screen_shows "$bmp" "$picture") >/dev/null 2>&1 && break
+    sleep 1
+  done
+  if ! (screen_shows "$bmp" "$picture"); then
+    [ -z "$shots" ] || cp "$RUN/shot.png" "$shots/$desktop-$monitors-$name-failed.png"
+    fail "$name: the screen does not show the install (see above)"
+  fi
+  [ -z "$shots" ] || cp "$RUN/shot.png" "$shots/$desktop-$monitors-$name.png"
+}
+
+install_and_check "$RUN/red.bmp" "$PICTURE_RED" first
+install_and_check "$RUN/blue.bmp" "$PICTURE_BLUE" second
+echo "ok: $desktop, $monitors: the calendar on the primary monitor, each other monitor its own background"
