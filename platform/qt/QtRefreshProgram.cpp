@@ -24,6 +24,14 @@
 namespace zorvel {
 namespace {
 
+// The scheduler keeps standard error as the refresh's report: one line when it fails.
+// Qt's notes on its own setup (a runtime folder's permissions, a font) are not part
+// of it; its critical errors still are.
+void KeepQtNotesOffTheReport(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 int Fail(const std::string& line, int status = kExitFailure) {
   std::fprintf(stderr, "%s: %s\n", kApplicationTitle, line.c_str());
   return status;
@@ -39,6 +47,7 @@ int RunRefreshProgram(int argc, char** argv) {
   if (!probe.Problem.empty()) return Fail(probe.Problem);
   if (!probe.Platform.empty()) qputenv("QT_QPA_PLATFORM", probe.Platform.c_str());
 
+  qInstallMessageHandler(KeepQtNotesOffTheReport);
   // The screen, the fonts and the desktop need no widgets: the lighter application.
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));

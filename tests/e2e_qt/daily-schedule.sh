@@ -6,7 +6,8 @@
 # manager starts the refresh for real. Unticking removes every file. Where no namespace
 # can be made (not root), a stand-in systemctl records the calls instead.
 #
-# The folder and the program's path hold blanks, "%", "$", a backslash and Cyrillic.
+# The folder and the program's path hold blanks, "%", "$" and Cyrillic, the folder a
+# backslash too (systemd starts no program whose path holds one).
 set -euo pipefail
 if [ "${ZORVEL_IN_NAMESPACE:-}" != 1 ] && [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
   ZORVEL_IN_NAMESPACE=1 exec unshare -m --propagation private bash "$0" "$@"
@@ -19,9 +20,10 @@ make_run
 
 odd='папка 100% $HOME \ x'
 START="$RUN/$odd"
-mkdir -p "$START" "$RUN/bin $odd"
-cp "$exe" "$RUN/bin $odd/zorvel"
-program="$RUN/bin $odd/zorvel"
+program_folder="$RUN/программа 100% \$HOME"
+mkdir -p "$START" "$program_folder"
+cp "$exe" "$program_folder/zorvel"
+program="$program_folder/zorvel"
 export XDG_RUNTIME_DIR=$RUN/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 units=$XDG_CONFIG_HOME/systemd/user
@@ -87,17 +89,18 @@ systemd-analyze --user verify "$units/$service" "$units/$timer" || fail "systemd
 grep -qx 'OnCalendar=\*-\*-\* 00:00:30' "$units/$timer" || fail "timer: $(cat "$units/$timer")"
 grep -qx 'Persistent=true' "$units/$timer" || fail "timer is not persistent"
 
-# The desktop's own reading of the autostart entry: GLib's, which GNOME, Xfce and LXDE use.
-gio_argv=$(/usr/bin/python3 - "$entry" <<'END'
-import sys
-from gi.repository import Gio
-info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
-import shlex
-print(info.get_string("Path"))
-print("\n".join(shlex.split(info.get_commandline())))
-END
-)
-[ "$gio_argv" = "$START"$'\n'"$program"$'\n'"--refresh" ] || fail "the autostart entry reads as '$gio_argv'"
+# The log-on: the autostart entry started by GLib, as GNOME, Xfce and LXDE start it,
+# installs when the file holds yesterday.
+yesterday=$(date -d yesterday +%d.%m.%Y)
+sed -i "9s/.*/0 $yesterday\r/" "$START/SaveCalendar.zorv"
+/usr/bin/python3 -c 'import sys; from gi.repository import Gio; Gio.DesktopAppInfo.new_from_filename(sys.argv[1]).launch([], None)' \
+  "$entry" || fail "GLib did not start the autostart entry"
+for _ in $(seq 1 300); do
+  [ "$(sed -n 9p "$START/SaveCalendar.zorv" | tr -d '\r')" = "0 $(date +%d.%m.%Y)" ] && break
+  sleep 0.1
+done
+check_install_date_is_today
+wallpaper_of_screen_size >/dev/null
 
 if [ "$real_manager" = 1 ]; then
   [ "$(systemctl --user is-enabled "$timer")" = enabled ] || fail "the timer is not enabled"
@@ -109,7 +112,7 @@ if [ "$real_manager" = 1 ]; then
 
   # The manager starts the refresh itself, with the session's variables a desktop
   # imports: it installs when the file holds yesterday, and does nothing when today.
-  sed -i "9s/.*/0 $(date -d yesterday +%d.%m.%Y)\r/" "$START/SaveCalendar.zorv"
+  sed -i "9s/.*/0 $yesterday\r/" "$START/SaveCalendar.zorv"
   systemctl --user import-environment DISPLAY XDG_DATA_HOME LC_ALL
   systemctl --user start "$service" || fail "the refresh service failed: $(systemctl --user status "$service" 2>&1)"
   check_install_date_is_today

@@ -43,7 +43,9 @@ TEST(SystemdEscape, NamesAFolderAsSystemdEscapeDoes) {
   const bool haveTool = !RealSystemdEscape("/").empty();
   for (const auto& c : cases) {
     EXPECT_EQ(SystemdEscapePath(c.path), c.expected) << c.path;
-    if (haveTool) EXPECT_EQ(SystemdEscapePath(c.path), RealSystemdEscape(c.path)) << c.path;
+    if (haveTool) {
+      EXPECT_EQ(SystemdEscapePath(c.path), RealSystemdEscape(c.path)) << c.path;
+    }
   }
 }
 
@@ -53,9 +55,10 @@ TEST(RefreshUnitFiles, NamesCarryTheFolderUntilItIsTooLongForSystemd) {
   EXPECT_EQ(shortName.TimerName, "zorvel-refresh-home-anna.timer");
   EXPECT_EQ(shortName.AutostartName, "zorvel-refresh-" + ShortHash("/home/anna") + ".desktop");
 
-  // 58 Cyrillic letters: 232 characters escaped, the most that fits beside the prefix.
+  // 29 Cyrillic letters, two bytes and eight characters each once escaped: 232, the
+  // most that fits between the prefix and the suffix.
   std::string fits = "/";
-  for (int i = 0; i < 58; ++i) fits += "ж";
+  for (int i = 0; i < 29; ++i) fits += "ж";
   EXPECT_EQ(RefreshUnitNamesFor(fits).ServiceName.size(), 255u);
   const std::string longer = fits + "ж";
   EXPECT_EQ(RefreshUnitNamesFor(longer).ServiceName, "zorvel-refresh-" + ShortHash(longer) + ".service");
@@ -64,7 +67,7 @@ TEST(RefreshUnitFiles, NamesCarryTheFolderUntilItIsTooLongForSystemd) {
 
 TEST(RefreshUnitFiles, QuotesTheProgramForSystemdAndTheDesktopEntry) {
   EXPECT_EQ(SystemdExecPath("/opt/my apps/zorvel"), "\"/opt/my apps/zorvel\"");
-  EXPECT_EQ(SystemdExecPath("/a\\b\"c%d$e"), "\"/a\\\\b\\\"c%%d$e\"");
+  EXPECT_EQ(SystemdExecPath("/a b/c%d$e"), "\"/a b/c%%d$e\"");
   // Quoted for Exec= (\\ for \, \$ for $), then every backslash doubled as a string value.
   EXPECT_EQ(DesktopExecWord("/a b/$x`y\\z%\"q"), "\"/a b/\\\\$x\\\\`y\\\\\\\\z%%\\\\\"q\"");
 
@@ -80,7 +83,9 @@ TEST(RefreshUnitFiles, RefusesAFolderAUnitFileCannotHold) {
   for (const std::string folder : {"/home/a\nb", "/home/ab ", "/home/ab\\", "/home/a\tb"}) {
     EXPECT_THROW(RefreshUnitFilesFor("/usr/bin/zorvel", folder), TError) << folder;
   }
-  EXPECT_THROW(RefreshUnitFilesFor("/usr/bin/zorvel\n", "/home/anna"), TError);
+  for (const std::string program : {"/usr/bin/zorvel\n", "/opt/a\\b/zorvel", "/opt/\"a\"/zorvel", "/opt/a'b"}) {
+    EXPECT_THROW(RefreshUnitFilesFor(program, "/home/anna"), TError) << program;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "platform/qt/system/RefreshUnitFiles.h"
 
-#include <cstdio>
-
 #include "platform/qt/system/SystemdEscape.h"
 #include "render/Error.h"
 
@@ -9,8 +7,8 @@ namespace zorvel {
 namespace {
 
 constexpr const char* kPrefix = "zorvel-refresh-";
-// systemd refuses unit names longer than this; a deep folder of Cyrillic names, four
-// characters a byte once escaped, passes it soon.
+// systemd refuses unit names longer than this; a folder of Cyrillic names passes it
+// soon: each letter is two bytes, eight characters once escaped.
 constexpr size_t kUnitNameMax = 255;
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
@@ -24,6 +22,13 @@ void CheckWritable(const std::string& path) {
   if (control || last == ' ' || last == '\t' || last == '\\')
     throw TError("Путь \"" + path + "\" нельзя записать в файл службы systemd: в нём управляющий символ " +
                  "или он кончается пробелом или обратной косой чертой");
+}
+
+// systemd starts no program whose path holds a quote or a backslash, however written.
+void CheckProgram(const std::string& path) {
+  CheckWritable(path);
+  if (path.find_first_of("\\\"'") != std::string::npos)
+    throw TError("systemd не запускает программу \"" + path + "\": в её пути кавычка или обратная косая черта");
 }
 
 // systemd reads "%" as the start of a specifier in every value.
@@ -113,24 +118,7 @@ std::string AutostartText(const std::string& program, const std::string& folder)
 
 }  // namespace
 
-std::string SystemdExecPath(const std::string& path) {
-  std::string out = "\"";
-  for (const char c : path) {
-    if (c == '\\' || c == '"') {
-      out += '\\';
-      out += c;
-    } else if (IsControl(c)) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
-      out += hex;
-    } else if (c == '%') {
-      out += "%%";
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string SystemdExecPath(const std::string& path) { return "\"" + NoSpecifiers(path) + "\""; }
 
 std::string DesktopExecWord(const std::string& word) {
   // Quoted as a shell would read it, then "%" kept from the field codes, then the
@@ -152,7 +140,7 @@ TRefreshUnitFiles RefreshUnitNamesFor(const std::string& folder) {
 
 TRefreshUnitFiles RefreshUnitFilesFor(const std::string& program, const std::string& folder) {
   CheckWritable(folder);
-  CheckWritable(program);
+  CheckProgram(program);
   TRefreshUnitFiles files = RefreshUnitNamesFor(folder);
   files.Service = ServiceText(program, folder);
   files.Timer = TimerText(folder);

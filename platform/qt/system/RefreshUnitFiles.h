@@ -19,11 +19,12 @@ struct TRefreshUnitFiles {
 // The names alone, which hang on the folder only.
 TRefreshUnitFiles RefreshUnitNamesFor(const std::string& folder);
 // Throws TError when the folder's name cannot be written into a unit file (a line break
-// or another control character, blanks at its end).
+// or another control character, blanks at its end), or the program's path is one
+// systemd refuses to start (a quote or a backslash in it).
 TRefreshUnitFiles RefreshUnitFilesFor(const std::string& program, const std::string& folder);
 
-// One word of a systemd command line, read back as it stands by systemd ("$" is left as
-// it is: the program's path is not expanded, an argument's would be).
+// The program's path as the first word of a systemd command line ("$" is left as it is:
+// the path is not expanded, an argument would be).
 std::string SystemdExecPath(const std::string& path);
 // One word of a desktop entry's Exec= value, string escapes included.
 std::string DesktopExecWord(const std::string& word);
