@@ -6,8 +6,8 @@
 # manager starts the refresh for real. Unticking removes every file. Where no namespace
 # can be made (not root), a stand-in systemctl records the calls instead.
 #
-# The folder and the program's path hold blanks, "%", "$" and Cyrillic, the folder a
-# backslash too (systemd starts no program whose path holds one).
+# The folder and the program's path hold blanks, "$" and Cyrillic, the folder "%" and a
+# backslash too (the program's path may hold neither: systemd and GLib would not start it).
 set -euo pipefail
 if [ "${ZORVEL_IN_NAMESPACE:-}" != 1 ] && [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
   ZORVEL_IN_NAMESPACE=1 exec unshare -m --propagation private bash "$0" "$@"
@@ -20,7 +20,7 @@ make_run
 
 odd='папка 100% $HOME \ x'
 START="$RUN/$odd"
-program_folder="$RUN/программа 100% \$HOME"
+program_folder="$RUN/программа \$HOME x"
 mkdir -p "$START" "$program_folder"
 cp "$exe" "$program_folder/zorvel"
 program="$program_folder/zorvel"

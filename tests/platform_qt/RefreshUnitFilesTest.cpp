@@ -83,7 +83,8 @@ TEST(RefreshUnitFiles, RefusesAFolderAUnitFileCannotHold) {
   for (const std::string folder : {"/home/a\nb", "/home/ab ", "/home/ab\\", "/home/a\tb"}) {
     EXPECT_THROW(RefreshUnitFilesFor("/usr/bin/zorvel", folder), TError) << folder;
   }
-  for (const std::string program : {"/usr/bin/zorvel\n", "/opt/a\\b/zorvel", "/opt/\"a\"/zorvel", "/opt/a'b"}) {
+  for (const std::string program :
+       {"/usr/bin/zorvel\n", "/opt/a\\b/zorvel", "/opt/\"a\"/zorvel", "/opt/a'b", "/opt/100%/zorvel"}) {
     EXPECT_THROW(RefreshUnitFilesFor(program, "/home/anna"), TError) << program;
   }
 }

@@ -24,11 +24,14 @@ void CheckWritable(const std::string& path) {
                  "или он кончается пробелом или обратной косой чертой");
 }
 
-// systemd starts no program whose path holds a quote or a backslash, however written.
+// systemd starts no program whose path holds a quote or a backslash, however written;
+// GLib, which starts the autostart entry on GNOME, Xfce and LXDE, looks for a program
+// whose "%" is still doubled as the entry must write it, and finds none.
 void CheckProgram(const std::string& path) {
   CheckWritable(path);
-  if (path.find_first_of("\\\"'") != std::string::npos)
-    throw TError("systemd не запускает программу \"" + path + "\": в её пути кавычка или обратная косая черта");
+  if (path.find_first_of("\\\"'%") != std::string::npos)
+    throw TError("Программу \"" + path + "\" нельзя запускать по расписанию: в её пути кавычка, " +
+                 "обратная косая черта или знак %");
 }
 
 // systemd reads "%" as the start of a specifier in every value.
