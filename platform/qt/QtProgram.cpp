@@ -1,19 +1,26 @@
 #include <QAction>
 #include <QApplication>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
 #include "app/Program.h"
+#include "platform/qt/QtRefreshProgram.h"
+#include "platform/qt/desktop/InstallLock.h"
 #include "platform/qt/desktop/QtDesktopServices.h"
 #include "platform/qt/graphics/QtGraphicsPlatform.h"
 #include "platform/qt/picture/QtPictureLoader.h"
+#include "platform/qt/system/DisplayProbe.h"
 #include "platform/qt/system/QtClock.h"
 #include "platform/qt/system/QtDateFormat.h"
 #include "platform/qt/system/QtDisplayCheck.h"
 #include "platform/qt/system/QtFileAccess.h"
 #include "platform/qt/system/QtLocaleNames.h"
 #include "platform/qt/system/QtSettingsOffDisk.h"
+#include "platform/qt/system/SystemdDailySchedule.h"
 #include "platform/qt/view/QtAboutWindow.h"
 #include "platform/qt/view/QtColorDialog.h"
 #include "platform/qt/view/QtControlLook.h"
@@ -30,14 +37,6 @@
 namespace zorvel {
 namespace {
 
-// Until the system's scheduler is reached from here, the daily refresh is not offered.
-struct TNoDailySchedule : IDailySchedule {
-  std::string Unavailable() override { return "Ежедневное обновление здесь недоступно"; }
-  bool IsRegistered(const std::string&) override { return false; }
-  std::string Register(const std::string&) override { return {}; }
-  void Unregister(const std::string&) override {}
-};
-
 // The window's events reach the form as handlers the message loop runs: an error is
 // reported and the loop goes on.
 void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecycle, QtAboutWindow& about) {
@@ -46,6 +45,10 @@ void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecy
   if (QAction* about = window.MenuAction("N1")) {
     QObject::connect(about, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N1Click(); }); });
   }
+  window.BindCheckableItem(form.N2);
+  if (QAction* daily = window.MenuAction("N2")) {
+    QObject::connect(daily, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N2Click(); }); });
+  }
   // The controls take their state from the form when they are made: a start that installs
   // and ends by itself never shows the window, and never pays for them, nor for the
   // about window, which only the main window's menu opens.
@@ -53,15 +56,26 @@ void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecy
     BuildMainFormView(*window.ClientArea(), form,
                       [&](const std::function<void()>& handler) { lifecycle.RunHandler(handler); });
     about.Create();
+    // The scheduler is asked only when the window shows.
+    form.ReadDailyRefreshState();
   };
 }
 
-}  // namespace
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return arguments;
+}
 
-int RunProgram(int argc, char** argv) {
+int PrintText(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+}
+
+int RunWindowProgram(int argc, char** argv) {
   // Without a display Qt aborts with a core dump; say what is missing instead.
   if (!GraphicalDisplayAvailable(CurrentDisplayEnvironment())) {
-    std::fputs("Зорвель: нужен графический дисплей (задайте DISPLAY или WAYLAND_DISPLAY).\n", stderr);
+    std::fprintf(stderr, "%s: %s.\n", kApplicationTitle, kNoDisplayLine);
     return 1;
   }
   QApplication application(argc, argv);
@@ -92,15 +106,35 @@ int RunProgram(int argc, char** argv) {
   QtFileAccess files;
   QtDateFormat dates;
   QtClock clock;
-  TNoDailySchedule schedule;
+  SystemdDailySchedule schedule(QCoreApplication::applicationFilePath().toStdString(), CurrentSchedulePlaces());
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, pictures, screen, desktop, files, dates, clock,
-                             errors, lifecycle, about, schedule, BindInstallCommand(install)});
+                             errors, lifecycle, about, schedule, OneInstallAtATime(BindInstallCommand(install))});
   ConnectWindow(window, form, lifecycle, about);
 
   lifecycle.CreateMainForm(form);
   lifecycle.ShowMainForm(form);
   if (lifecycle.Terminated()) return 0;
   return application.exec();
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  const TCommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
+  switch (command.Mode) {
+    case TRunMode::Refresh:
+      return RunRefreshProgram(argc, argv);
+    case TRunMode::Help:
+      return PrintText(HelpText());
+    case TRunMode::Version:
+      return PrintText(VersionText());
+    case TRunMode::Usage:
+      std::fprintf(stderr, "%s: %s\nСправка: zorvel --help\n", kApplicationTitle, command.Error.c_str());
+      return kExitUsage;
+    case TRunMode::Window:
+      break;
+  }
+  return RunWindowProgram(argc, argv);
 }
 
 }  // namespace zorvel

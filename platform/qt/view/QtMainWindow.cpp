@@ -14,6 +14,7 @@
 #include "platform/qt/graphics/QtColors.h"
 #include "platform/qt/system/QtTranslations.h"
 #include "platform/qt/view/QtControlLook.h"
+#include "platform/qt/view/QtMenuItemView.h"
 
 namespace zorvel {
 
@@ -39,7 +40,14 @@ void QtMainWindow::BuildMenu(const TFormSpec& table) {
   for (const TControlSpec& item : table.Controls) {
     if (item.Kind != TControlKind::MenuItem || item.Parent != table.Menu) continue;
     menu_.emplace(item.Name, menuBar()->addAction(QString::fromStdString(item.Caption)));
+    if (item.Checkable) checkableCaptions_.emplace(item.Name, item.Caption);
   }
+}
+
+void QtMainWindow::BindCheckableItem(TMenuItem& item) {
+  QAction* action = MenuAction(item.Name());
+  auto caption = checkableCaptions_.find(item.Name());
+  if (action != nullptr && caption != checkableCaptions_.end()) BindMenuItemView(*action, item, caption->second);
 }
 
 QAction* QtMainWindow::MenuAction(std::string_view name) const {

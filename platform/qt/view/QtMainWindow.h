@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/ControlTable.h"
+#include "ui/MenuItem.h"
 #include "ui/WindowHost.h"
 
 class QAction;
@@ -22,6 +23,8 @@ class QtMainWindow : public QMainWindow, public IWindowHost {
   QWidget* ClientArea() const { return client_; }
   // The menu bar's item of that name in the table, null when there is none.
   QAction* MenuAction(std::string_view name) const;
+  // A checkable item of the table shows the item's tick from now on.
+  void BindCheckableItem(TMenuItem& item);
 
   // The title bar's close button, Alt+F4 and the window manager's close: the form
   // decides, the window itself never just closes.
@@ -49,6 +52,7 @@ class QtMainWindow : public QMainWindow, public IWindowHost {
 
   QWidget* client_;
   std::map<std::string, QAction*, std::less<>> menu_;
+  std::map<std::string, std::string, std::less<>> checkableCaptions_;
 };
 
 }  // namespace zorvel
