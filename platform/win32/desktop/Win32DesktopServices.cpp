@@ -1,18 +1,32 @@
 #include "platform/win32/desktop/Win32DesktopServices.h"
 
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include "desktop/BmpFile.h"
-#include "platform/win32/system/Win32Registry.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
 #include "platform/win32/desktop/Win32WallpaperApply.h"
 #include "platform/win32/desktop/Win32WallpaperFile.h"
+#include "platform/win32/system/Win32Registry.h"
 
 namespace zorvel {
+namespace {
+
+void WriteWallpaperValue(const std::string& path) {
+  WriteUserRegistryString("Control Panel", "desktop", "WallPaper", path);
+}
+
+}  // namespace
 
 Win32DesktopServices::Win32DesktopServices(HWND desktopListView) : desktopListView_(desktopListView) {}
 
 TSize Win32DesktopServices::ScreenSize() { return TSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+std::vector<TSize> Win32DesktopServices::OtherMonitorSizes() { return monitors_.Begin(CLSID_DesktopWallpaper); }
+
+void Win32DesktopServices::SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) {
+  monitors_.WriteBackgrounds(WallpaperPath(), backgrounds);
+}
 
 TColor Win32DesktopServices::GetDesktopColor() { return static_cast<TColor>(GetSysColor(COLOR_BACKGROUND)); }
 
@@ -33,9 +47,21 @@ std::string Win32DesktopServices::WriteWallpaperBmp(const std::string& path, con
 }
 
 void Win32DesktopServices::RecordWallpaper(const std::string& path) {
-  WriteUserRegistryString("Control Panel", "desktop", "WallPaper", path);
+  WriteWallpaperValue(path);
+  monitors_.SetCalendarFile(path);
 }
 
-void Win32DesktopServices::ApplyWallpaper() { ApplyWallpaperThroughShell(desktopListView_); }
+void Win32DesktopServices::ApplyWallpaper() {
+  // The per-monitor service keeps the registry value for itself and may leave another path
+  // in it; other programs read it as the calendar's file, so it is written again. Where
+  // the service fails, one wallpaper for all still shows the calendar everywhere.
+  const std::string calendar = monitors_.Show();
+  if (!calendar.empty()) {
+    WriteWallpaperValue(calendar);
+    NotifyDesktopListView(desktopListView_);
+    return;
+  }
+  ApplyWallpaperThroughShell(desktopListView_);
+}
 
 }  // namespace zorvel
