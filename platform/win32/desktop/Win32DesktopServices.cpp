@@ -1,6 +1,7 @@
 #include "platform/win32/desktop/Win32DesktopServices.h"
 
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include "desktop/BmpFile.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
@@ -9,6 +10,13 @@
 #include "platform/win32/system/Win32Registry.h"
 
 namespace zorvel {
+namespace {
+
+void WriteWallpaperValue(const std::string& path) {
+  WriteUserRegistryString("Control Panel", "desktop", "WallPaper", path);
+}
+
+}  // namespace
 
 Win32DesktopServices::Win32DesktopServices(HWND desktopListView) : desktopListView_(desktopListView) {}
 
@@ -23,6 +31,12 @@ std::optional<TRect> Win32DesktopServices::WorkArea() {
   const RECT& work = info.rcWork;
   const RECT& monitor = info.rcMonitor;
   return TRect{work.left - monitor.left, work.top - monitor.top, work.right - monitor.left, work.bottom - monitor.top};
+}
+
+std::vector<TSize> Win32DesktopServices::OtherMonitorSizes() { return monitors_.Begin(CLSID_DesktopWallpaper); }
+
+void Win32DesktopServices::SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) {
+  monitors_.WriteBackgrounds(WallpaperPath(), backgrounds);
 }
 
 TColor Win32DesktopServices::GetDesktopColor() { return static_cast<TColor>(GetSysColor(COLOR_BACKGROUND)); }
@@ -44,9 +58,21 @@ std::string Win32DesktopServices::WriteWallpaperBmp(const std::string& path, con
 }
 
 void Win32DesktopServices::RecordWallpaper(const std::string& path) {
-  WriteUserRegistryString("Control Panel", "desktop", "WallPaper", path);
+  WriteWallpaperValue(path);
+  monitors_.SetCalendarFile(path);
 }
 
-void Win32DesktopServices::ApplyWallpaper() { ApplyWallpaperThroughShell(desktopListView_); }
+void Win32DesktopServices::ApplyWallpaper() {
+  // The per-monitor service keeps the registry value for itself and may leave another path
+  // in it; other programs read it as the calendar's file, so it is written again. Where
+  // the service fails, one wallpaper for all still shows the calendar everywhere.
+  const std::string calendar = monitors_.Show();
+  if (!calendar.empty()) {
+    WriteWallpaperValue(calendar);
+    NotifyDesktopListView(desktopListView_);
+    return;
+  }
+  ApplyWallpaperThroughShell(desktopListView_);
+}
 
 }  // namespace zorvel

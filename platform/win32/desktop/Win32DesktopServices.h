@@ -1,19 +1,23 @@
 #pragma once
 #include "desktop/DesktopServices.h"
 #include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/desktop/Win32MonitorInstall.h"
 #include "platform/win32/system/Win32Api.h"
 
 namespace zorvel {
 
 // The Windows desktop as the install command changes it. Create it on the UI thread:
-// it keeps COM initialised there for the Active Desktop object. `desktopListView` is
-// the handle FindDesktopListView() found at start, or null.
+// it keeps COM initialised there for the Active Desktop object and the per-monitor
+// wallpaper service. `desktopListView` is the handle FindDesktopListView() found at
+// start, or null.
 class Win32DesktopServices : public IDesktopServices {
  public:
   explicit Win32DesktopServices(HWND desktopListView);
 
   TSize ScreenSize() override;
   std::optional<TRect> WorkArea() override;
+  std::vector<TSize> OtherMonitorSizes() override;
+  void SetOtherMonitorBackgrounds(const std::vector<TRaster>& backgrounds) override;
   TColor GetDesktopColor() override;
   void SetDesktopColor(TColor color) override;
   std::string WallpaperPath() override;
@@ -25,6 +29,7 @@ class Win32DesktopServices : public IDesktopServices {
  private:
   TComApartment com_;
   HWND desktopListView_;
+  TMonitorInstall monitors_;
 };
 
 }  // namespace zorvel

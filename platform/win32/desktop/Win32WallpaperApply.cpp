@@ -49,6 +49,10 @@ void ApplyWallpaperThroughShell(HWND desktopListView, const TShellParts& shell) 
   } else {
     SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, nullptr, kWallpaperUpdateFlags);
   }
+  NotifyDesktopListView(desktopListView);
+}
+
+void NotifyDesktopListView(HWND desktopListView) {
   if (desktopListView != nullptr) SendMessageA(desktopListView, WM_WININICHANGE, 0, 0);
 }
 

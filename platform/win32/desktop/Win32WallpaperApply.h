@@ -20,4 +20,7 @@ struct TShellParts {
 TShellParts SystemShellParts();
 void ApplyWallpaperThroughShell(HWND desktopListView, const TShellParts& shell);
 
+// Tells the desktop's icon view that settings changed; nothing when there is none.
+void NotifyDesktopListView(HWND desktopListView);
+
 }  // namespace zorvel
