@@ -11,6 +11,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool imagemagick libjpeg-turbo-progs
   fonts-liberation gsettings-desktop-schemas locales
   dbus-daemon python3-dbus python3-gi
+  librsvg2-bin dpkg-dev file nsis lintian desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
