@@ -7,10 +7,12 @@
 #
 # Usage: windows-installer.sh INSTALLER.exe VERSION
 set -euo pipefail
-installer=$(realpath "$1")
 version=$2
 tests=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d /tmp/zorvel-installer-XXXXXX)
+# Wine starts a program from a Unix path only when the file may be run, as a download may not.
+installer=$scratch/$(basename "$1")
+install -m 755 "$1" "$installer"
 # A home of its own: wine links the prefix's desktop and documents into it.
 export HOME=$scratch/home
 mkdir -p "$HOME"
@@ -29,7 +31,9 @@ desktop_link="$user_dir/Desktop/Зорвель.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvel'
 windows_path() { "$wine_run" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 run_and_wait() {
-  "$wine_run" "$@" || fail "$(basename "$1") $2 ended with status $?"
+  local status=0
+  "$wine_run" "$@" || status=$?
+  [ "$status" -eq 0 ] || fail "$(basename "$1") $2 ended with status $status"
   wineserver -w
 }
 
