@@ -15,7 +15,8 @@ def c_string(data, offset, unicode):
         while data[end:end + 2] != b"\0\0":
             end += 2
         return data[offset:end].decode("utf-16-le")
-    return data[offset:data.index(b"\0", offset)].decode("mbcs" if sys.platform == "win32" else "latin-1")
+    # The system's ANSI code page: Cyrillic on the Russian systems the tests make.
+    return data[offset:data.index(b"\0", offset)].decode("cp1251")
 
 
 def read_link(data):
@@ -41,7 +42,7 @@ def read_link(data):
         if flags & flag:
             count = struct.unpack_from("<H", data, offset)[0]
             raw = data[offset + 2:offset + 2 + count * width]
-            fields[name] = raw.decode("utf-16-le" if width == 2 else "latin-1")
+            fields[name] = raw.decode("utf-16-le" if width == 2 else "cp1251").rstrip("\0")
             offset += 2 + count * width
     return target, fields.get("workdir", "")
 
