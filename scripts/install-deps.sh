@@ -11,7 +11,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool imagemagick libjpeg-turbo-progs
   fonts-liberation gsettings-desktop-schemas locales
   dbus-daemon python3-dbus python3-gi
-  systemd
+  systemd librsvg2-bin dpkg-dev file nsis lintian desktop-file-utils
 )
 # The real desktops the end-to-end runs start headless, Xorg's dummy driver for their two
 # monitors, and the colour-picker portal under sway: about 1.1 GB, mostly KDE, without

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs ctest for the presets already built (linux, win32, then sanitize: the Linux tests
-# with ASan and UBSan), then each fuzz target for ZORVEL_FUZZ_SECONDS (60 unless set; 0
-# skips them), and closes with one summary line that counts them all.
+# with ASan and UBSan), then installs the packages in build/packages to test them, then
+# each fuzz target for ZORVEL_FUZZ_SECONDS (60 unless set; 0 skips them), and closes with
+# one summary line that counts them all.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 passed=0
@@ -19,6 +20,14 @@ for preset in "${presets[@]}"; do
   failed=$((failed + bad))
   rm -f "$log"
 done
+if [ -d build/packages ]; then
+  echo "=== packages ==="
+  log=$(mktemp)
+  scripts/test-packages.sh | tee "$log"
+  passed=$((passed + $(grep -c ': passed' "$log")))
+  failed=$((failed + $(grep -c ': FAILED' "$log")))
+  rm -f "$log"
+fi
 # A fixed seed, so that a run here and one in CI try the same inputs as far as each gets.
 fuzz_seconds=${ZORVEL_FUZZ_SECONDS:-60}
 if [ -d build/fuzz/tests/fuzz ] && [ "$fuzz_seconds" -gt 0 ]; then
