@@ -1,5 +1,7 @@
 #include "platform/qt/desktop/X11Connection.h"
 
+#include <unistd.h>
+
 #include <mutex>
 #include <set>
 
@@ -16,6 +18,8 @@ struct TConnections {
   std::recursive_mutex Mutex;
   std::set<Display*> Ours;
   std::set<Display*> Lost;
+  // Lost connections once let go: kept, never freed (see TDisplayCloser).
+  std::set<Display*> Dead;
   XIOErrorHandler Previous = nullptr;
 };
 
@@ -57,9 +61,16 @@ void TDisplayCloser::operator()(Display* display) const {
   // Under the lock: another thread's new connection may take this address once freed.
   TConnections& c = Connections();
   std::lock_guard lock(c.Mutex);
-  XCloseDisplay(display);
   c.Ours.erase(display);
-  c.Lost.erase(display);
+  if (c.Lost.erase(display) != 0) {
+    // XCloseDisplay on a connection whose server has gone runs the extensions' close hooks
+    // over it, and the shared-memory extension's then walks freed entries and crashes. Only
+    // the socket goes; the few kilobytes of the structure stay for the rest of the run.
+    close(ConnectionNumber(display));
+    c.Dead.insert(display);
+    return;
+  }
+  XCloseDisplay(display);
 }
 
 TDisplayPtr OpenDisplayIfAny() {
