@@ -25,6 +25,8 @@ chown -R "$SWAY_USER" "$RUN/bin"
 export PATH="$RUN/bin:$PATH"
 EXTRA_ENV="XDG_CURRENT_DESKTOP=sway" as_user_exec "$SWAY_USER" pipewire >"$RUN/pipewire.log" 2>&1 &
 started $!
+# The wlr portal gives up at once when pipewire is not listening yet.
+wait_for 20 test -S "$XDG_RUNTIME_DIR/pipewire-0" || fail "pipewire did not start: $(tail -n 5 "$RUN/pipewire.log")"
 EXTRA_ENV="XDG_CURRENT_DESKTOP=sway" as_user_exec "$SWAY_USER" /usr/libexec/xdg-desktop-portal-wlr >"$RUN/portal-wlr.log" 2>&1 &
 started $!
 wait_for 20 as_user "$SWAY_USER" dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
