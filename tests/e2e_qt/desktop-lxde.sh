@@ -1,15 +1,34 @@
 # LXDE: pcmanfm's desktop; its command line reaches it through a socket in
-# $XDG_RUNTIME_DIR.
+# $XDG_RUNTIME_DIR. It reaches the first monitor's window only: the other monitors read
+# their pictures from their settings files when pcmanfm makes their windows, at its next
+# start, so over several monitors the run starts pcmanfm again after each install.
 start_desktop() {
   need pcmanfm
   start_dummy_xorg "$1"
   start_session_bus
   export XDG_CURRENT_DESKTOP=LXDE
-  pcmanfm --desktop >"$RUN/pcmanfm.log" 2>&1 &
-  started $!
+  start_pcmanfm
+}
+
+start_pcmanfm() {
+  pcmanfm --desktop >>"$RUN/pcmanfm.log" 2>&1 &
+  PCMANFM=$!
+  started "$PCMANFM"
   wait_for 30 xdotool search --onlyvisible --class pcmanfm || fail "pcmanfm showed no desktop window"
 }
 
-run_in_session() { run_until_it_ends "$1"; }
+run_in_session() {
+  run_until_it_ends "$1"
+  [ "$monitors" = one ] && return
+  # pcmanfm saves the first monitor's new picture a moment later: ended before that, it
+  # would start again with the one before.
+  local spanned
+  spanned=$(ls -t "$XDG_DATA_HOME"/zorvel/MonPapierPeintEcrans-*.bmp | head -n 1)
+  wait_for 20 grep -qxF "wallpaper=$spanned" "$XDG_CONFIG_HOME/pcmanfm/default/desktop-items-0.conf" ||
+    fail "pcmanfm did not save the first monitor's picture"
+  stop_started "$PCMANFM"
+  wait_for 10 sh -c '! xdotool search --onlyvisible --class pcmanfm' || fail "pcmanfm's windows stayed"
+  start_pcmanfm
+}
 
 screenshot() { import -window root "$1"; }

@@ -27,6 +27,15 @@ end_started() {
   STARTED=()
 }
 
+# Ends one started process before the run ends.
+stop_started() {
+  local pid=$1 i
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  for i in "${!STARTED[@]}"; do [ "${STARTED[$i]}" != "$pid" ] || unset 'STARTED[i]'; done
+  STARTED=("${STARTED[@]}")
+}
+
 end_real_desktop_run() {
   end_started
   end_run
@@ -132,6 +141,11 @@ CONF
   if [ "$monitors" != one ]; then set_output DUMMY1 1280 1024 --pos 1024x0; fi
   if [ "$monitors" = primary-second ]; then xrandr --output DUMMY1 --primary; fi
   xrandr --fb "$(screen_size "$monitors")" >/dev/null 2>&1 || true
+  # The dummy driver calls an output connected only once it has been probed with its
+  # mode set, and GTK and Qt skip outputs the server's last probe found disconnected:
+  # without this probe a desktop started now lays its window on the first output alone.
+  xrandr >/dev/null
+  xrandr --current | grep -q "^DUMMY1 connected" || [ "$monitors" = one ] || fail "DUMMY1 is not connected"
 }
 
 screen_size() { if [ "$1" = one ]; then echo 1024x768; else echo 2304x1024; fi; }
