@@ -1,7 +1,8 @@
 #include "settings/StoredDate.h"
 
-#include <cctype>
 #include <vector>
+
+#include "settings/DateDigits.h"
 
 namespace zorvel {
 namespace {
@@ -20,25 +21,6 @@ constexpr TDatePicture kPictures[] = {
     {"Y-M-D", true},   // ISO 8601
     {"M/D/Y", false},  // American and C: makes "01/02/2000" read two ways
 };
-
-// At most `maxDigits` digits at `pos`; how many were read goes to `digits`.
-std::optional<int> ReadDigits(const std::string& text, size_t& pos, size_t maxDigits, size_t& digits) {
-  int value = 0;
-  digits = 0;
-  while (pos < text.size() && digits < maxDigits && std::isdigit(static_cast<unsigned char>(text[pos]))) {
-    value = value * 10 + (text[pos++] - '0');
-    ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  return value;
-}
-
-int WidenYear(int year, int pivotYear) {
-  int widened = pivotYear / 100 * 100 + year;
-  if (widened > pivotYear + 50) widened -= 100;
-  if (widened <= pivotYear - 50) widened += 100;
-  return widened;
-}
 
 std::optional<TDate> ReadByPicture(const char* fields, const std::string& text, int pivotYear) {
   TDate date;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "settings/DateDigits.h"
+
 namespace zorvel {
 namespace {
 
@@ -58,22 +60,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // Digits at `pos`, at most `maxDigits` of them, after any blanks.
 std::optional<int> ReadNumber(std::string_view text, size_t& pos, size_t maxDigits, size_t& digits) {
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  int value = 0;
-  digits = 0;
-  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])) && digits < maxDigits) {
-    value = value * 10 + (text[pos++] - '0');
-    ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  return value;
-}
-
-// A short year as the nearest one within 50 years of the pivot, like 07 read in 2026.
-int WidenYear(int year, int pivotYear) {
-  int widened = pivotYear / 100 * 100 + year;
-  if (widened > pivotYear + 50) widened -= 100;
-  if (widened <= pivotYear - 50) widened += 100;
-  return widened;
+  return ReadDigits(text, pos, maxDigits, digits);
 }
 
 }  // namespace
