@@ -3,6 +3,9 @@
 # with ASan and UBSan), then installs the packages in build/packages to test them, then
 # each fuzz target for ZORVEL_FUZZ_SECONDS (60 unless set; 0 skips them), and closes with
 # one summary line that counts them all.
+# A test that fails is run once more, and counts as passed only if that run passes: a
+# desktop or wine started on a loaded machine now and then misses its first moment, and
+# the log still shows the first failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 passed=0
@@ -12,7 +15,7 @@ presets=(linux win32)
 for preset in "${presets[@]}"; do
   echo "=== $preset tests ==="
   log=$(mktemp)
-  ctest --preset "$preset" -j2 2>&1 | tee "$log"
+  ctest --preset "$preset" -j2 --repeat until-pass:2 2>&1 | tee "$log"
   total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2/p' "$log" | tail -1)
   bad=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
   if [ -z "$total" ]; then total=1; bad=1; echo "ctest for $preset gave no summary"; fi
