@@ -23,9 +23,11 @@ struct TConnections {
   XIOErrorHandler Previous = nullptr;
 };
 
+// Never destroyed: the lost connections it keeps stay reachable to the very end, and an
+// install thread still closing one at exit finds it whole.
 TConnections& Connections() {
-  static TConnections connections;
-  return connections;
+  static TConnections* connections = new TConnections;
+  return *connections;
 }
 
 int OnIoError(Display* display) {
