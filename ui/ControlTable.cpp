@@ -37,6 +37,16 @@ TFont EffectiveFont(const TFormSpec& form, const TControlSpec& control) {
   return form.Font;
 }
 
+TPlace ClientPlace(const TFormSpec& form, const TControlSpec& control) {
+  TPlace place = control.Place;
+  for (const TControlSpec* parent = FindControl(form, control.Parent); parent != nullptr;
+       parent = FindControl(form, parent->Parent)) {
+    place.Left += parent->Place.Left;
+    place.Top += parent->Place.Top;
+  }
+  return place;
+}
+
 namespace table {
 
 TControlSpec& Add(std::vector<TControlSpec>& controls, TControlKind kind, std::string name, TPlace place,

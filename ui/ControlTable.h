@@ -148,4 +148,7 @@ const TControlSpec* FindControl(const TFormSpec& form, std::string_view name);
 // The font a control shows: its own, else its parent's, up to the window's.
 TFont EffectiveFont(const TFormSpec& form, const TControlSpec& control);
 
+// The control's place in the window's client area: its parents' places added up.
+TPlace ClientPlace(const TFormSpec& form, const TControlSpec& control);
+
 }  // namespace zorvel

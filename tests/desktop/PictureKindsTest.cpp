@@ -12,24 +12,10 @@
 #include "render/Color.h"
 #include "render/Error.h"
 #include "render/RasterClip.h"
-#ifdef _WIN32
-#include "platform/win32/graphics/Win32BitmapDevice.h"
-#include "platform/win32/picture/Win32PictureLoader.h"
-#else
-#include "platform/qt/graphics/QtBitmapDevice.h"
-#include "platform/qt/picture/QtPictureLoader.h"
-#endif
+#include "tests/desktop/PlatformPictureTypes.h"
 
 namespace zorvel {
 namespace {
-
-#ifdef _WIN32
-using TLoader = Win32PictureLoader;
-using TDevice = Win32BitmapDevice;
-#else
-using TLoader = QtPictureLoader;
-using TDevice = QtBitmapDevice;
-#endif
 
 std::string Fixture(const std::string& name) { return std::string(ZORVEL_TEST_FIXTURES) + "/" + name; }
 

@@ -14,6 +14,7 @@
 #             PNG bombs and the GIF of 3000 frames are to be drawn, not refused
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../fuzz/kept-hostile-pictures.sh"
 exe=$1
 case_name=$2
 regressions=$3
@@ -28,21 +29,16 @@ case $case_name in
   huge-ico) picture+=.ico; printf '\0\0\1\0\1\0' >"$picture"; truncate -s 5G "$picture" ;;
   fifo) picture+=.jpg; mkfifo "$picture" ;;
   zero) picture+=.bmp; ln -s /dev/zero "$picture" ;;
-  wmf-pen) picture+=.wmf; cp "$regressions/wmf/refused-pen-65534.wmf" "$picture" ;;
-  wmf-slow) picture+=.wmf; cp "$regressions/wmf/slow-to-play-mirrored-window.wmf" "$picture" ;;
   jpeg-cut)
     picture+=.jpg
     { printf 'P6\n640 480\n255\n'; head -c $((640 * 480 * 3)) /dev/urandom; } | cjpeg -quality 90 >"$RUN/whole.jpg"
     head -c $(($(stat -c %s "$RUN/whole.jpg") / 2)) "$RUN/whole.jpg" >"$picture"
     ;;
-  png-huge) kept png/refused-claims-100000x100000.png ;;
-  png-ztxt) kept png/ztxt-bomb.png; expect=drawn ;;
-  png-iccp) kept png/iccp-bomb.png; expect=drawn ;;
-  webp-cut) kept webp/truncated.webp ;;
-  gif-frames) kept gif/thousands-of-frames.gif; expect=drawn ;;
-  gif-budget) kept gif/refused-frames-beyond-the-budget.gif ;;
-  tiff-strips) kept tiff/refused-huge-strip-count.tif ;;
-  *) fail "unknown case $case_name" ;;
+  *)
+    kept_hostile_picture "$case_name" || fail "unknown case $case_name"
+    kept "$KEPT_PICTURE"
+    expect=$KEPT_EXPECT
+    ;;
 esac
 
 write_auto_settings

@@ -17,17 +17,6 @@ namespace {
 
 using namespace zorvel;
 
-// The control's place in the client area: its parents' places added up.
-TPlace ClientPlace(const TControlSpec& control) {
-  TPlace place = control.Place;
-  for (const TControlSpec* parent = FindControl(MainFormTable(), control.Parent); parent != nullptr;
-       parent = FindControl(MainFormTable(), parent->Parent)) {
-    place.Left += parent->Place.Left;
-    place.Top += parent->Place.Top;
-  }
-  return place;
-}
-
 POINT Middle(HWND window) {
   RECT bounds{};
   GetWindowRect(window, &bounds);
@@ -49,7 +38,7 @@ int main(int argc, char** argv) {
   HWND main = FindWindowW(L"TForm1", nullptr);
   if (control == nullptr || main == nullptr) return 1;
   const TDpiScale scale{WindowDpi(main)};
-  const TPlace place = scale.Place(ClientPlace(*control));
+  const TPlace place = scale.Place(ClientPlace(MainFormTable(), *control));
   POINT at{place.Left + place.Width / 2, place.Top + place.Height / 2};
   if (argc > 2) {
     // A radio group's button: the group's window holds them in order.

@@ -20,16 +20,6 @@ namespace {
 
 using namespace zorvel;
 
-TPlace ClientPlace(const TControlSpec& control) {
-  TPlace place = control.Place;
-  for (const TControlSpec* parent = FindControl(MainFormTable(), control.Parent); parent != nullptr;
-       parent = FindControl(MainFormTable(), parent->Parent)) {
-    place.Left += parent->Place.Left;
-    place.Top += parent->Place.Top;
-  }
-  return place;
-}
-
 bool TakesFocus(TControlKind kind) {
   return kind == TControlKind::RadioGroup || kind == TControlKind::CheckBox || kind == TControlKind::SpinEdit ||
          kind == TControlKind::ComboBox || kind == TControlKind::BitBtn;
@@ -44,7 +34,7 @@ const TControlSpec* ControlAt(HWND main, HWND focus) {
   const TDpiScale scale{WindowDpi(main)};
   for (const TControlSpec& control : MainFormTable().Controls) {
     if (!TakesFocus(control.Kind)) continue;
-    const TPlace place = scale.Place(ClientPlace(control));
+    const TPlace place = scale.Place(ClientPlace(MainFormTable(), control));
     if (middle.x >= place.Left && middle.x < place.Left + place.Width && middle.y >= place.Top &&
         middle.y < place.Top + place.Height) {
       return &control;

@@ -14,6 +14,7 @@ program=$1
 case_name=$2
 regressions=$3
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../fuzz/kept-hostile-pictures.sh"
 
 start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
 trap 'rm -rf "$start"' EXIT
@@ -23,15 +24,11 @@ kept() { name+=.${1##*.}; cp "$regressions/$1" "$start/$name"; }
 case $case_name in
   huge-bmp) name+=.bmp; printf 'BM' >"$start/$name"; truncate -s 3G "$start/$name" ;;
   fifo) name+=.jpg; mkfifo "$start/$name" ;;
-  wmf-pen) name+=.wmf; cp "$regressions/wmf/refused-pen-65534.wmf" "$start/$name" ;;
-  png-huge) kept png/refused-claims-100000x100000.png ;;
-  png-ztxt) kept png/ztxt-bomb.png; expect=drawn ;;
-  png-iccp) kept png/iccp-bomb.png; expect=drawn ;;
-  webp-cut) kept webp/truncated.webp ;;
-  gif-frames) kept gif/thousands-of-frames.gif; expect=drawn ;;
-  gif-budget) kept gif/refused-frames-beyond-the-budget.gif ;;
-  tiff-strips) kept tiff/refused-huge-strip-count.tif ;;
-  *) fail "unknown case $case_name" ;;
+  *)
+    kept_hostile_picture "$case_name" || fail "unknown case $case_name"
+    kept "$KEPT_PICTURE"
+    expect=$KEPT_EXPECT
+    ;;
 esac
 windows_start='C:\'$(basename "$start")
 

@@ -5,25 +5,11 @@
 #include <iterator>
 
 #include "render/Error.h"
+#include "tests/desktop/PlatformPictureTypes.h"
 #include "tests/fuzz/SettingsRoundTrip.h"
-#ifdef _WIN32
-#include "platform/win32/graphics/Win32BitmapDevice.h"
-#include "platform/win32/picture/Win32PictureLoader.h"
-#else
-#include "platform/qt/graphics/QtBitmapDevice.h"
-#include "platform/qt/picture/QtPictureLoader.h"
-#endif
 
 namespace zorvel {
 namespace {
-
-#ifdef _WIN32
-using TLoader = Win32PictureLoader;
-using TDevice = Win32BitmapDevice;
-#else
-using TLoader = QtPictureLoader;
-using TDevice = QtBitmapDevice;
-#endif
 
 namespace fs = std::filesystem;
 

@@ -337,5 +337,20 @@ TEST(ControlTable, EffectiveFontsFollowTheParentChain) {
   }
 }
 
+TEST(ControlTable, ClientPlaceAddsUpEveryParent) {
+  TFormSpec form;
+  const auto add = [&](const char* name, TPlace place, const char* parent) {
+    TControlSpec& control = form.Controls.emplace_back();
+    control.Name = name;
+    control.Place = place;
+    control.Parent = parent;
+  };
+  add("Outer", {10, 20, 300, 200}, "");
+  add("Inner", {3, 5, 100, 80}, "Outer");
+  add("Deep", {7, 11, 40, 13}, "Inner");
+  EXPECT_EQ(ClientPlace(form, form.Controls[2]), (TPlace{20, 36, 40, 13}));
+  EXPECT_EQ(ClientPlace(form, form.Controls[0]), (TPlace{10, 20, 300, 200}));
+}
+
 }  // namespace
 }  // namespace zorvel
