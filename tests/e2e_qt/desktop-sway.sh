@@ -4,9 +4,7 @@
 SWAY_USER=65534
 start_desktop() {
   need sway swaymsg grim setpriv
-  # swaymsg joins its arguments into one command that sway splits again at a ";" (and
-  # expands like a shell): a space alone comes through.
-  use_odd_data_home "data home"
+  use_odd_data_home
   chown -R "$SWAY_USER" "$RUN"
   start_session_bus "$SWAY_USER"
   local outputs=2

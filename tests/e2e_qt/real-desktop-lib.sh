@@ -205,10 +205,9 @@ check_background_only() {
   [ "$(colour_count "$shot")" -le 2 ] || fail "the monitor shows more than the colour and the picture (a calendar?)"
 }
 
-# For the desktops reached through a command line: a data folder with a space (and,
-# where the program takes it, a semicolon) in its path, which the file's path takes to
-# the program as one argument.
+# For the desktops reached through a command line: a data folder whose path has a
+# space, a semicolon and a quote, which the file's path takes to the program whole.
 use_odd_data_home() {
-  export XDG_DATA_HOME="$RUN/${1:-data home; x}"
+  export XDG_DATA_HOME="$RUN/data home; it's x"
   mkdir -p "$XDG_DATA_HOME"
 }

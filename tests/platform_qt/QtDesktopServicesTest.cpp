@@ -419,6 +419,19 @@ TEST(WallpaperCommandTest, WhatTheProgramPrintsComesBack) {
   EXPECT_EQ(RunWallpaperCommand("printf", "sway", {QStringLiteral("%s|"), QStringLiteral("a b; c")}), "a b; c|");
 }
 
+// Each of these was shown by the real sway with the quoting below (the real-desktop run
+// covers a space, a semicolon and a quote); sway is not here to check them against.
+TEST(SwayWallpaperTest, ThePathIsQuotedAgainstSwaysCommandParserAndExpansion) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/u/a b; c/w.bmp", R"("'/home/u/a b; c/w.bmp'")"},
+      {"/home/$USER/*/`id`/w.bmp", R"("'/home/$USER/*/`id`/w.bmp'")"},
+      {"/home/it's/w.bmp", R"("'/home/it'\''s/w.bmp'")"},
+      {R"(/home/say "hi"/w.bmp)", R"("'/home/say '\"'hi'\"'/w.bmp'")"},
+  };
+  for (const auto& [path, argument] : cases) EXPECT_EQ(SwayPathArgument(path), argument) << path;
+  EXPECT_THROW(SwayPathArgument("/home/a  b/w.bmp"), TError);
+}
+
 TEST(SwayWallpaperTest, TheCalendarGoesToTheOutputOfTheFocusedWorkspace) {
   const std::string workspaces = R"([{"num": 1, "name": "1", "focused": false, "output": "HEADLESS-1"},)"
                                  R"( {"num": 2, "name": "2", "focused": true, "output": "HEADLESS-2"}])";
