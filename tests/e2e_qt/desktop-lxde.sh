@@ -4,6 +4,7 @@
 # start, so over several monitors the run starts pcmanfm again after each install.
 start_desktop() {
   need pcmanfm
+  use_odd_data_home
   start_dummy_xorg "$1"
   start_session_bus
   export XDG_CURRENT_DESKTOP=LXDE
@@ -17,14 +18,21 @@ start_pcmanfm() {
   wait_for 30 xdotool search --onlyvisible --class pcmanfm || fail "pcmanfm showed no desktop window"
 }
 
+INSTALLS=0
 run_in_session() {
-  run_until_it_ends "$1"
+  INSTALLS=$((INSTALLS + 1))
+  if [ "$INSTALLS" -eq 1 ]; then
+    run_until_it_ends "$1"
+  else
+    # pcmanfm started by hand, without LXDE's session: the program knows it by its window.
+    (unset XDG_CURRENT_DESKTOP && run_until_it_ends "$1")
+  fi
   [ "$monitors" = one ] && return
-  # pcmanfm saves the first monitor's new picture a moment later: ended before that, it
-  # would start again with the one before.
-  local spanned
-  spanned=$(ls -t "$XDG_DATA_HOME"/zorvel/MonPapierPeintEcrans-*.bmp | head -n 1)
-  wait_for 20 grep -qxF "wallpaper=$spanned" "$XDG_CONFIG_HOME/pcmanfm/default/desktop-items-0.conf" ||
+  # pcmanfm saves the first monitor's new picture, the file written last, a moment
+  # later: ended before that, it would start again with the one before.
+  local newest
+  newest=$(ls -t "$XDG_DATA_HOME"/zorvel/*.bmp | head -n 1)
+  wait_for 20 grep -qxF "wallpaper=$newest" "$XDG_CONFIG_HOME/pcmanfm/default/desktop-items-0.conf" ||
     fail "pcmanfm did not save the first monitor's picture"
   stop_started "$PCMANFM"
   wait_for 10 sh -c '! xdotool search --onlyvisible --class pcmanfm' || fail "pcmanfm's windows stayed"

@@ -1,6 +1,7 @@
 # LXQt: pcmanfm-qt's desktop, reached over the session bus.
 start_desktop() {
   need pcmanfm-qt
+  use_odd_data_home
   start_dummy_xorg "$1"
   start_session_bus
   export XDG_CURRENT_DESKTOP=LXQt

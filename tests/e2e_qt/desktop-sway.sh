@@ -4,6 +4,7 @@
 SWAY_USER=65534
 start_desktop() {
   need sway swaymsg grim setpriv
+  use_odd_data_home
   chown -R "$SWAY_USER" "$RUN"
   start_session_bus "$SWAY_USER"
   local outputs=2

@@ -2,7 +2,8 @@
 """What the GNOME end-to-end run asks of a running gnome-shell over the session bus:
    screenshot FILE      the whole screen (only a caller owning an approved name may ask)
    no-overview          leaves the Overview it starts in
-   primary CONNECTOR    makes that monitor primary, the others where they are
+   row PRIMARY CONNECTOR...   lays the monitors side by side in the order given, from
+                        the left, and makes PRIMARY the primary one
    ready                succeeds once the shell answers"""
 import sys
 
@@ -27,21 +28,23 @@ def screenshot(path):
         sys.exit("the shell took no screenshot")
 
 
-def primary(connector):
+def row(primary, connectors):
     config = dbus.Interface(bus.get_object("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig"),
                             "org.gnome.Mutter.DisplayConfig")
-    serial, monitors, logical, _ = config.GetCurrentState()
+    serial, monitors, _, _ = config.GetCurrentState()
     current = {}
     for (conn, _, _, _), modes, _ in monitors:
         for mode in modes:
             if mode[6].get("is-current", False):
-                current[str(conn)] = mode[0]
+                current[str(conn)] = (mode[0], int(mode[1]))
     layout = []
-    for x, y, scale, transform, _, members, _ in logical:
-        conn = str(members[0][0])
-        layout.append(dbus.Struct((x, y, scale, transform, conn == connector,
-                                   [dbus.Struct((conn, current[conn], dbus.Dictionary({}, signature="sv")))]),
+    x = 0
+    for conn in connectors:
+        mode, width = current[conn]
+        layout.append(dbus.Struct((x, 0, 1.0, dbus.UInt32(0), conn == primary,
+                                   [dbus.Struct((conn, mode, dbus.Dictionary({}, signature="sv")))]),
                                   signature="iiduba(ssa{sv})"))
+        x += width
     config.ApplyMonitorsConfig(serial, dbus.UInt32(1), layout, dbus.Dictionary({}, signature="sv"))
 
 
@@ -52,7 +55,7 @@ elif command == "no-overview":
     shell_property("OverviewActive", False)
     if shell_property("OverviewActive"):
         sys.exit("still in the Overview")
-elif command == "primary":
-    primary(sys.argv[2])
+elif command == "row":
+    row(sys.argv[2], sys.argv[3:])
 elif command == "ready":
     shell_property("OverviewActive")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two RandR monitors side by side, a primary 1024 x 768 and a 1280 x 1024 to its right, on
-# a bare X11 session and under GNOME. The calendar shows once, on the primary monitor;
-# the other monitor shows the background made for its own size.
+# a bare X11 session with no desktop program: the program draws the root window itself.
+# The calendar shows once, on the primary monitor; the other monitor shows the background
+# made for its own size. (The desktops over two monitors: real-desktop.sh.)
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
@@ -45,19 +46,4 @@ for picture in "" "$RUN/picture.bmp"; do
   [ "$(colours "$RUN/root.png" 1024x256+0+768)" = 1 ] || fail "something drawn below the primary monitor"
 done
 
-# GNOME: one spanned picture of the virtual screen, the calendar inside the primary's part.
-rm -rf "$XDG_DATA_HOME/zorvel"
-export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
-write_auto_settings "" "$centred"
-run_until_it_ends "$exe"
-keyfile=$XDG_CONFIG_HOME/glib-2.0/settings/keyfile
-grep -qxF "picture-options='spanned'" "$keyfile" || fail "not spanned: $(cat "$keyfile")"
-uri=$(sed -n "s/^picture-uri='file:\/\/\(.*\)'$/\1/p" "$keyfile")
-[ -f "$uri" ] || fail "picture-uri names no file: $(cat "$keyfile")"
-[ "$(identify -format '%wx%h' "$uri")" = "2304x1024" ] || fail "the spanned picture is not the virtual screen's size"
-bmp=$(ls "$XDG_DATA_HOME"/zorvel/MonPapierPeint-*.bmp)
-convert "$uri" -crop 1024x768+0+0 +repage "$RUN/a.png"
-differing=$(compare -metric AE "$bmp" "$RUN/a.png" null: 2>&1 || true)
-[ "$differing" = "0" ] || fail "the primary part differs from the wallpaper in $differing pixels"
-[ "$(colours "$uri" 1280x1024+1024+0)" = 1 ] || fail "the second monitor's part shows more than the colour"
 echo "ok: one calendar on the primary monitor, the other monitor its own background"

@@ -204,3 +204,10 @@ check_background_only() {
   [ "$(pixel_at "$shot" $((w - 4)) $((h - 4)))" = "$colour" ] || fail "not the desktop colour at the bottom right"
   [ "$(colour_count "$shot")" -le 2 ] || fail "the monitor shows more than the colour and the picture (a calendar?)"
 }
+
+# For the desktops reached through a command line: a data folder whose path has a
+# space, a semicolon and a quote, which the file's path takes to the program whole.
+use_odd_data_home() {
+  export XDG_DATA_HOME="$RUN/data home; it's x"
+  mkdir -p "$XDG_DATA_HOME"
+}

@@ -55,15 +55,9 @@ screen_shows() {
   fi
 }
 
-install_and_check() {
-  local picture_file=$1 picture=$2 name=$3
-  write_auto_settings "$picture_file" "$centred"
-  run_in_session "$exe"
-  local bmp
-  bmp=$(newest_wallpaper)
-  [ -n "$bmp" ] || fail "$name: no wallpaper file"
-  [ "$(pixel_at "$bmp" "$(($(identify -format %w "$bmp") / 2))" "$(($(identify -format %h "$bmp") / 2))")" = "$picture" ] ||
-    fail "$name: the file has no picture at its centre"
+# The screen shows the install, tried again while the desktop may still be drawing.
+check_screen() {
+  local bmp=$1 picture=$2 name=$3
   for _ in $(seq 1 "${TRIES:-15}"); do
     (screen_shows "$bmp" "$picture") >/dev/null 2>&1 && break
     sleep 1
@@ -75,6 +69,32 @@ install_and_check() {
   [ -z "$shots" ] || cp "$RUN/shot.png" "$shots/$desktop-$monitors-$name.png"
 }
 
+# The desktop colour the program drew around the picture, as "#rrggbb".
+desktop_colour_of() {
+  local middle=$(($(identify -format %h "$1") / 2))
+  convert "$1" -format "#%[hex:p{3,$middle}]" info: | cut -c1-7 | tr 'A-F' 'a-f'
+}
+
+install_and_check() {
+  local picture_file=$1 picture=$2 name=$3
+  write_auto_settings "$picture_file" "$centred"
+  run_in_session "$exe"
+  local bmp
+  bmp=$(newest_wallpaper)
+  [ -n "$bmp" ] || fail "$name: no wallpaper file"
+  [ "$(pixel_at "$bmp" "$(($(identify -format %w "$bmp") / 2))" "$(($(identify -format %h "$bmp") / 2))")" = "$picture" ] ||
+    fail "$name: the file has no picture at its centre"
+  check_screen "$bmp" "$picture" "$name"
+  # What the desktop keeps in its own settings names the install too.
+  if declare -F check_settings >/dev/null; then check_settings "$bmp" "$picture" "$(desktop_colour_of "$bmp")"; fi
+  LAST_BMP=$bmp
+}
+
 install_and_check "$RUN/red.bmp" "$PICTURE_RED" first
 install_and_check "$RUN/blue.bmp" "$PICTURE_BLUE" second
+# A desktop with a background per workspace shows the install on another one too.
+if declare -F show_other_workspace >/dev/null; then
+  show_other_workspace
+  check_screen "$LAST_BMP" "$PICTURE_BLUE" other-workspace
+fi
 echo "ok: $desktop, $monitors: the calendar on the primary monitor, each other monitor its own background"

@@ -27,7 +27,6 @@
 #include "platform/qt/desktop/XfceBackdrop.h"
 #include "render/Error.h"
 #include "tests/desktop/BmpWriterCases.h"
-#include "tests/platform_qt/FakeProgram.h"
 
 namespace zorvel {
 namespace {
@@ -394,56 +393,43 @@ TEST(PlasmaWallpaperTest, AnotherMonitorGetsItsOwnPictureByItsPlace) {
                                 "  if (g.x == 1024 && g.y == 0) d.writeConfig('Image', \"file:///e2.bmp\");\n"));
 }
 
-TEST(PcmanfmWallpaperTest, TheFileGoesAsOneArgument) {
-  const std::pair<const char*, const char*> cases[] = {{"LXDE", "pcmanfm"}, {"LXQt", "pcmanfm-qt"}};
-  for (const auto& [desktopName, program] : cases) {
-    TFakeProgram fake(program, 0);
-    QtDesktopServices desktop(TDesktopSession{desktopName, true, false});
-    desktop.RecordWallpaper("/tmp/a b; c/MonPapierPeint-1.bmp");
-    EXPECT_EQ(fake.Arguments(), "--set-wallpaper\n/tmp/a b; c/MonPapierPeint-1.bmp\n--wallpaper-mode\nstretch\n")
-        << program;
-  }
-}
-
-TEST(PcmanfmWallpaperTest, AFailingRunSaysHowItEnded) {
-  TFakeProgram fake("pcmanfm-qt", 3);
-  QtDesktopServices desktop(TDesktopSession{"LXQt", true, false});
+// The desktops' programs (pcmanfm, pcmanfm-qt, swaymsg) are run for real by the
+// real-desktop runs; here the runner itself, with programs every system has.
+TEST(WallpaperCommandTest, AFailingOrMissingProgramIsAClearError) {
   try {
-    desktop.RecordWallpaper("/tmp/x.bmp");
+    RunWallpaperCommand("sh", "LXQt",
+                        {QStringLiteral("-c"), QStringLiteral("echo 'cannot reach the desktop' >&2; exit 3")});
     FAIL() << "no error";
   } catch (const TError& error) {
-    EXPECT_STREQ(error.what(),
-                 "pcmanfm-qt did not take the wallpaper: it ended with status 3 (cannot reach the desktop)");
+    EXPECT_STREQ(error.what(), "sh did not take the wallpaper: it ended with status 3 (cannot reach the desktop)");
+  }
+  try {
+    RunWallpaperCommand("zorvel-no-such-program", "LXDE", {});
+    FAIL() << "no error";
+  } catch (const TError& error) {
+    EXPECT_STREQ(error.what(), "The LXDE desktop program zorvel-no-such-program was not found");
   }
   EXPECT_EQ(PcmanfmFailure("pcmanfm", true, 0, ""), "pcmanfm did not take the wallpaper: it ended abnormally");
   EXPECT_EQ(PcmanfmFailure("pcmanfm", false, 1, "\n  first\nsecond"),
             "pcmanfm did not take the wallpaper: it ended with status 1 (first)");
 }
 
-TEST(SwayWallpaperTest, EveryOutputGetsItsOwnPictureThroughSwaymsg) {
-  TFakeProgram fake("swaymsg", 0);
-  QtDesktopServices desktop(TDesktopSession{"sway", false, true});
-  desktop.RecordWallpaper("/tmp/a b; c/MonPapierPeint-1.bmp");
-  EXPECT_EQ(fake.Arguments(), "output\n*\nbg\n/tmp/a b; c/MonPapierPeint-1.bmp\nfill\n");
+// swaymsg's answer is read from what the program printed.
+TEST(WallpaperCommandTest, WhatTheProgramPrintsComesBack) {
+  EXPECT_EQ(RunWallpaperCommand("printf", "sway", {QStringLiteral("%s|"), QStringLiteral("a b; c")}), "a b; c|");
+}
 
-  TFakeProgram two("swaymsg", 0);
-  const fs::path folder = fs::temp_directory_path() / "zorvel-sway-test";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  QImage right(1280, 1024, QImage::Format_RGB888);
-  right.fill(QColor(10, 200, 30));
-  std::unique_ptr<IWallpaperBackend> sway = MakeSwayWallpaper();
-  sway->SetMonitors({{{"DP-2", 0, 0, 1024, 768, true}, {"HDMI-A-1", 1024, 0, 1280, 1024, false}}, {right}, Qt::black});
-  const std::string primary = (folder / "MonPapierPeint-5.bmp").string();
-  sway->Record(primary);
-  const QStringList lines = QString::fromStdString(two.Arguments()).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 10);
-  EXPECT_EQ(lines.mid(0, 5), (QStringList{"output", "DP-2", "bg", QString::fromStdString(primary), "fill"}));
-  EXPECT_EQ(lines.mid(5, 2), (QStringList{"output", "HDMI-A-1"}));
-  const QImage other(lines[8]);
-  EXPECT_EQ(other.size(), QSize(1280, 1024));
-  EXPECT_EQ(other.pixelColor(640, 512), QColor(10, 200, 30));
-  fs::remove_all(folder);
+// Each of these was shown by the real sway with the quoting below (the real-desktop run
+// covers a space, a semicolon and a quote); sway is not here to check them against.
+TEST(SwayWallpaperTest, ThePathIsQuotedAgainstSwaysCommandParserAndExpansion) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/u/a b; c/w.bmp", R"("'/home/u/a b; c/w.bmp'")"},
+      {"/home/$USER/*/`id`/w.bmp", R"("'/home/$USER/*/`id`/w.bmp'")"},
+      {"/home/it's/w.bmp", R"("'/home/it'\''s/w.bmp'")"},
+      {R"(/home/say "hi"/w.bmp)", R"("'/home/say '\"'hi'\"'/w.bmp'")"},
+  };
+  for (const auto& [path, argument] : cases) EXPECT_EQ(SwayPathArgument(path), argument) << path;
+  EXPECT_THROW(SwayPathArgument("/home/a  b/w.bmp"), TError);
 }
 
 TEST(SwayWallpaperTest, TheCalendarGoesToTheOutputOfTheFocusedWorkspace) {

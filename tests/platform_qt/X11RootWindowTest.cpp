@@ -15,7 +15,6 @@
 #include "platform/qt/desktop/X11RootWindow.h"
 #include "platform/qt/desktop/X11Workspaces.h"
 #include "render/Error.h"
-#include "tests/platform_qt/FakeProgram.h"
 // clang-format off
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -373,20 +372,6 @@ TEST_F(X11RootWindowTest, ADesktopOfItsOwnThatWeDoNotKnowIsAClearError) {
                  "\"Enlightenment\", title \"Рабочий стол\") and no way is known to give it the wallpaper");
   }
   EXPECT_EQ(PublishedPixmap(x, "_XROOTPMAP_ID"), published);
-}
-
-TEST_F(X11RootWindowTest, AKnownDesktopWindowIsReachedThroughItsProgram) {
-  Display* x = display_.X;
-  const int width = DisplayWidth(x, DefaultScreen(x));
-  const int height = DisplayHeight(x, DefaultScreen(x));
-  TFakeProgram pcmanfm("pcmanfm", 0);
-  TDesktopTypeWindow window(width, height, "pcmanfm", "Pcmanfm", "pcmanfm");
-  QtDesktopServices desktop(TDesktopSession{"", true, false});
-  const std::string written = desktop.WriteWallpaperFile(desktop.WallpaperPath(), PatternBmp(width, height));
-  EXPECT_NE(written, desktop.WallpaperPath());  // pcmanfm caches pictures by name
-  desktop.RecordWallpaper(written);
-  desktop.ApplyWallpaper();
-  EXPECT_EQ(pcmanfm.Arguments(), "--set-wallpaper\n" + written + "\n--wallpaper-mode\nstretch\n");
 }
 
 // A desktop gadget (a clock, a system monitor) has that type too, but hides nothing.

@@ -12,9 +12,9 @@ namespace zorvel {
 namespace {
 
 void SetOutputBackground(const QString& output, const std::string& path) {
-  RunWallpaperCommand(
-      "swaymsg", "sway",
-      {QStringLiteral("output"), output, QStringLiteral("bg"), QString::fromStdString(path), QStringLiteral("fill")});
+  RunWallpaperCommand("swaymsg", "sway",
+                      {QStringLiteral("output"), output, QStringLiteral("bg"),
+                       QString::fromStdString(SwayPathArgument(path)), QStringLiteral("fill")});
 }
 
 class TSwayWallpaper : public IWallpaperBackend {
@@ -63,6 +63,24 @@ std::string FocusedOutput(const std::string& workspaces) {
       return object.value(QStringLiteral("output")).toString().toStdString();
   }
   return "";
+}
+
+std::string SwayPathArgument(const std::string& path) {
+  // sway turns two spaces in a row into something else before it expands the path.
+  if (path.find("  ") != std::string::npos)
+    throw TError("sway cannot take a wallpaper path with two spaces in a row: \"" + path + "\"");
+  // Single quotes keep the expansion off; the double quotes around them keep the command
+  // whole. Inside, a quote of either kind closes the single quotes and comes escaped.
+  std::string argument = "\"'";
+  for (const char c : path) {
+    if (c == '\'')
+      argument += "'\\''";
+    else if (c == '"')
+      argument += "'\\\"'";
+    else
+      argument += c;
+  }
+  return argument + "'\"";
 }
 
 std::unique_ptr<IWallpaperBackend> MakeSwayWallpaper() { return std::make_unique<TSwayWallpaper>(); }

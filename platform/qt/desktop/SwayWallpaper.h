@@ -15,4 +15,9 @@ std::unique_ptr<IWallpaperBackend> MakeSwayWallpaper();
 // empty when none is focused or the answer is not sway's.
 std::string FocusedOutput(const std::string& workspaces);
 
+// The file's path as sway's "bg" takes it: swaymsg joins its arguments into one command,
+// which sway splits again at spaces, ";" and "," and then expands as a shell would
+// (variables, "~", "*", backquotes). Throws for a path sway cannot take.
+std::string SwayPathArgument(const std::string& path);
+
 }  // namespace zorvel
