@@ -1,5 +1,9 @@
 # Xfce: xfwm4 (xfdesktop maps its window only under a window manager) with two
 # workspaces, and xfdesktop, with xfconfd started on demand by the session bus.
+# xfdesktop shows its window black and draws each monitor's backdrop once its picture
+# is read; a change of its settings that cuts such a read short may end it (4.18:
+# "corrupted double-linked list"), so the install waits for xfdesktop's own backdrops,
+# as a user would see them.
 start_desktop() {
   need xfdesktop xfwm4 xfconf-query xdotool
   start_dummy_xorg "$1"
@@ -16,12 +20,25 @@ start_desktop() {
   xfdesktop >"$RUN/xfdesktop.log" 2>&1 &
   started $!
   wait_for 30 xdotool search --onlyvisible --class xfdesktop || fail "xfdesktop showed no window"
+  wait_for 60 backdrops_drawn "$1" || fail "xfdesktop drew no backdrop: $(tail -3 "$RUN/xfdesktop.log")"
   # xfdesktop writes a backdrop for each monitor and workspace as it starts; a monitor
   # connected since it last saved has none yet on its workspaces, as the last one here.
   local fresh=/backdrop/screen0/monitor${XFCE_MONITORS[-1]}/workspace1
   wait_for 10 xfconf-query -c xfce4-desktop -p "$fresh/last-image" || fail "xfdesktop saved no backdrop for $fresh"
   xfconf-query -c xfce4-desktop -p "$fresh" -r -R
   ! xfconf-query -c xfce4-desktop -p "$fresh/last-image" >/dev/null 2>&1 || fail "$fresh was not removed"
+}
+
+# No monitor's centre black.
+backdrops_drawn() {
+  local place w h x y
+  local places=("$MONITOR_A")
+  [ "$1" = one ] || places+=("$MONITOR_B")
+  import -window root "$RUN/startup.png" || return 1
+  for place in "${places[@]}"; do
+    IFS='x+' read -r w h x y <<<"$place"
+    [ "$(pixel_at "$RUN/startup.png" $((x + w / 2)) $((y + h / 2)))" != "srgb(0,0,0)" ] || return 1
+  done
 }
 
 run_in_session() { run_until_it_ends "$1"; }

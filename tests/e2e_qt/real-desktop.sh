@@ -15,8 +15,10 @@ make_run
 trap 'end_real_desktop_run' EXIT
 source "$here/desktop-$desktop.sh"
 
-# Calendar at the bottom, picture centred; a small picture of one colour.
-centred="1 6 0 0 1 1 0 0 0 0 0 1 10 10 20 10"
+# Calendar at the bottom, picture centred; a small picture of one colour. Margins left
+# and right 10, top 20, bottom 16.
+centred="1 6 0 0 1 1 0 0 0 0 0 1 10 10 20 16"
+BOTTOM_MARGIN=16
 PICTURE_RED="srgb(224,16,16)"
 PICTURE_BLUE="srgb(16,32,224)"
 convert -size 200x150 xc:'#e01010' "$RUN/red.bmp"
@@ -53,6 +55,8 @@ screen_shows() {
     crop "$RUN/shot.png" "$other" "$RUN/other.png"
     check_background_only "$RUN/other.png" "$colour" "$picture"
   fi
+  # A desktop whose panel takes the primary's bottom: the calendar keeps clear of it.
+  if declare -F check_above_panel >/dev/null; then check_above_panel "$RUN/primary.png" "$bmp"; fi
 }
 
 # The screen shows the install, tried again while the desktop may still be drawing.

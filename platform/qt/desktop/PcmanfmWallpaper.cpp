@@ -60,7 +60,9 @@ class TPcmanfmQtWallpaper : public TPcmanfmBackend {
 // several monitors every window gets the one picture of the whole virtual screen in
 // pcmanfm's "screen" mode, in which each shows its own monitor's part of it: the first
 // at once, the others from their settings files, which pcmanfm reads when it makes their
-// windows.
+// windows. Nothing makes the running pcmanfm read them again: it has no such command,
+// and switching its desktop off and on ends pcmanfm itself when it has no file window
+// open, and a new one started here would be ours and not the session's.
 class TPcmanfmWallpaper : public TPcmanfmBackend {
  public:
   void Record(const std::string& path) override {

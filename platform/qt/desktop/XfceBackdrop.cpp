@@ -3,10 +3,12 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusInterface>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/desktop/X11Workspaces.h"
 #include "render/Error.h"
@@ -41,17 +43,24 @@ class TXfceBackdrop : public IWallpaperBackend {
   void SetMonitors(const TMonitorLayout& layout) override { layout_ = layout; }
 
   // Each monitor's backdrop gets the picture made for its size, so stretching it changes
-  // nothing; a monitor we cannot match by name gets the calendar's.
+  // nothing; a monitor we cannot match by name gets the calendar's. The colour goes
+  // with the picture.
   void Record(const std::string& path) override {
     const std::vector<std::string> prefixes = Backdrops();
     const std::vector<std::string> others = WriteMonitorBackgrounds(path, layout_);
+    std::vector<TChange> changes;
     for (const std::string& prefix : prefixes) {
       std::string image = path;
       for (size_t i = 0; i + 1 < layout_.Monitors.size() && i < others.size(); ++i)
         if (XfceMonitorOf(prefix) == layout_.Monitors[i + 1].Name) image = others[i];
-      SetProperty(prefix + "/last-image", QString::fromStdString(image));
-      SetProperty(prefix + "/image-style", kImageStyleStretched);
+      if (color_) {
+        changes.push_back({prefix + "/color-style", kColorStyleSolid});
+        changes.push_back({prefix + "/rgba1", Rgba(*color_)});
+      }
+      changes.push_back({prefix + "/image-style", kImageStyleStretched});
+      changes.push_back({prefix + "/last-image", QString::fromStdString(image)});
     }
+    SetProperties(changes);
   }
 
   std::optional<TColor> GetColor() override {
@@ -70,14 +79,9 @@ class TXfceBackdrop : public IWallpaperBackend {
     return RGBColor(byte(0), byte(1), byte(2));
   }
 
-  void SetColor(TColor color) override {
-    QVariantList rgba;
-    for (int channel : {RedOf(color), GreenOf(color), BlueOf(color), 255}) rgba << QVariant(channel / 255.0);
-    for (const std::string& prefix : Backdrops()) {
-      SetProperty(prefix + "/color-style", kColorStyleSolid);
-      SetProperty(prefix + "/rgba1", rgba);
-    }
-  }
+  // Kept for the next Record: xfdesktop redraws a backdrop for each change of its
+  // settings, the colour alone included.
+  void SetColor(TColor color) override { color_ = color; }
 
  private:
   std::vector<std::string> Backdrops() {
@@ -96,15 +100,38 @@ class TXfceBackdrop : public IWallpaperBackend {
     return prefixes;
   }
 
-  void SetProperty(const std::string& property, const QVariant& value) {
-    const QDBusMessage reply = xfconf_.call(QStringLiteral("SetProperty"), kChannel, QString::fromStdString(property),
-                                            QVariant::fromValue(QDBusVariant(value)));
-    if (reply.type() == QDBusMessage::ErrorMessage)
-      throw TError("The Xfce desktop did not take \"" + property + "\": " + reply.errorMessage().toStdString());
+  struct TChange {
+    std::string Property;
+    QVariant Value;
+  };
+
+  static QVariantList Rgba(TColor color) {
+    QVariantList rgba;
+    for (int channel : {RedOf(color), GreenOf(color), BlueOf(color), 255}) rgba << QVariant(channel / 255.0);
+    return rgba;
+  }
+
+  // All sent before the first answer is awaited. xfdesktop 4.18 starts reading the
+  // picture again at each change of a backdrop's settings, and one read cut short by
+  // the next change may corrupt its memory and end it, leaving the screen black: sent
+  // back to back, the changes reach it before it reads anything.
+  void SetProperties(const std::vector<TChange>& changes) {
+    std::vector<QDBusPendingCall> calls;
+    for (const TChange& change : changes)
+      calls.push_back(xfconf_.asyncCall(QStringLiteral("SetProperty"), kChannel,
+                                        QString::fromStdString(change.Property),
+                                        QVariant::fromValue(QDBusVariant(change.Value))));
+    for (size_t i = 0; i < calls.size(); ++i) {
+      calls[i].waitForFinished();
+      if (calls[i].isError())
+        throw TError("The Xfce desktop did not take \"" + changes[i].Property +
+                     "\": " + calls[i].error().message().toStdString());
+    }
   }
 
   QDBusInterface xfconf_;
   TMonitorLayout layout_;
+  std::optional<TColor> color_;
 };
 
 // "/backdrop/screen0/monitorHDMI-1/workspace0" names the monitor "HDMI-1".
