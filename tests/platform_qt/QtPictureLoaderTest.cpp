@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <cerrno>
 #include <clocale>
@@ -10,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 // clang-format off
 #include <jpeglib.h>
 // clang-format on
@@ -23,6 +21,7 @@
 #include "tests/fuzz/IconBytes.h"
 #include "tests/fuzz/MetafileBytes.h"
 #include "tests/platform_qt/JpegBytes.h"
+#include "tests/platform_qt/PictureFiles.h"
 
 namespace zorvel {
 namespace {
@@ -55,21 +54,6 @@ std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> jpeg, int width, int h
       break;
     }
   return jpeg;
-}
-
-std::string WriteFixture(const std::string& name, const std::vector<uint8_t>& bytes) {
-  const std::string path = std::string(std::getenv("XDG_DATA_HOME")) + "/" + name;
-  std::filesystem::create_directories(std::getenv("XDG_DATA_HOME"));
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return path;
-}
-
-std::vector<uint8_t> QtEncoded(const QImage& image, const char* format) {
-  QByteArray data;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return {data.begin(), data.end()};
 }
 
 // A placeable metafile of 100 x 50 pixels at 96 dpi: one rectangle filled red.
@@ -359,13 +343,14 @@ TEST(QtPictureLoaderTest, ContentOfAnotherKindIsRefusedAsWindowsRefusesIt) {
 TEST(QtPictureLoaderTest, OnlyRegularFilesOfSensibleSizeAreRead) {
   const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/special";
   std::filesystem::create_directories(folder + "/folder.bmp");
+  std::filesystem::create_directories(folder + "/folder.png");
   const std::string fifo = folder + "/fifo.jpg";
   std::filesystem::remove(fifo);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string zero = folder + "/zero.bmp";
   std::filesystem::remove(zero);
   std::filesystem::create_symlink("/dev/zero", zero);
-  for (const std::string& path : {fifo, zero, folder + "/folder.bmp"})
+  for (const std::string& path : {fifo, zero, folder + "/folder.bmp", folder + "/folder.png"})
     EXPECT_EQ(LoadError(path), "Cannot open file \"" + path + "\". It is not a regular file");
   // Beyond 2 and 4 GiB, sizes that once wrapped round as int; sparse, so they cost no disk.
   for (const uint64_t size : {3ull << 30, (5ull << 30) + 7}) {

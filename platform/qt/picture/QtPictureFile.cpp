@@ -4,21 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "desktop/PictureHeader.h"
-#include "platform/qt/system/HugePageBuffer.h"
 #include "render/Error.h"
 
 namespace zorvel {
 
 namespace {
 
-[[noreturn]] void ThrowSystem(const char* what, const std::string& path, int error) {
-  throw TError(std::string(what) + " \"" + path + "\". " + std::strerror(error));
+[[noreturn]] void ThrowCannotOpen(const std::string& path, int error) {
+  throw TError("Cannot open file \"" + path + "\". " + std::strerror(error));
 }
 
+// Closes the descriptor unless it is released to its keeper.
 class TDescriptor {
  public:
   explicit TDescriptor(int fd) : fd_(fd) {}
@@ -28,39 +30,61 @@ class TDescriptor {
   TDescriptor(const TDescriptor&) = delete;
   TDescriptor& operator=(const TDescriptor&) = delete;
   int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
 };
 
+// The open descriptor of `path` once it is known to be a file worth reading, and
+// `status` as it was then.
+int OpenPictureFile(const std::string& path, struct stat& status) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer before fstat could refuse it.
+  TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) ThrowCannotOpen(path, errno);
+  if (fstat(file.Get(), &status) != 0) ThrowCannotOpen(path, errno);
+  if (!S_ISREG(status.st_mode)) throw TError("Cannot open file \"" + path + "\". It is not a regular file");
+  if (static_cast<uint64_t>(status.st_size) > kMaxPictureFileBytes)
+    throw TError("Picture \"" + path + "\" is too large a file");
+  return file.Release();
+}
+
 }  // namespace
 
-std::vector<uint8_t> ReadPictureFile(const std::string& path) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer before fstat could refuse it.
-  const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0) ThrowSystem("Cannot open file", path, errno);
+TPictureFile::TPictureFile(const std::string& path) {
   struct stat status {};
-  if (fstat(file.Get(), &status) != 0) ThrowSystem("Cannot open file", path, errno);
-  if (!S_ISREG(status.st_mode)) throw TError("Cannot open file \"" + path + "\". It is not a regular file");
-  const uint64_t size = static_cast<uint64_t>(status.st_size);
-  if (size > kMaxPictureFileBytes) throw TError("Picture \"" + path + "\" is too large a file");
-  // Never more than the size it had when opened, even if it grows meanwhile.
-  // A photo is megabytes: reserved first, its pages can be offered as huge before the
-  // vector's zeroing touches them.
-  std::vector<uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(size));
-  AdviseHugePages(bytes.data(), bytes.capacity());
-  bytes.resize(static_cast<size_t>(size));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = read(file.Get(), bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowSystem("Cannot read file", path, errno);
-    if (got == 0) break;
-    done += static_cast<size_t>(got);
+  fd_ = OpenPictureFile(path, status);
+  size_ = static_cast<uint64_t>(status.st_size);
+  modified_ = status.st_mtim;
+}
+
+TPictureFile::~TPictureFile() { close(fd_); }
+
+bool TPictureFile::Unchanged(const char*& error) const noexcept {
+  struct stat status {};
+  if (fstat(fd_, &status) != 0) {
+    error = std::strerror(errno);
+    return false;
   }
-  bytes.resize(done);
-  return bytes;
+  if (static_cast<uint64_t>(status.st_size) == size_ && status.st_mtim.tv_sec == modified_.tv_sec &&
+      status.st_mtim.tv_nsec == modified_.tv_nsec)
+    return true;
+  error = kFileChanged;
+  return false;
+}
+
+int64_t TPictureFile::ReadAt(uint64_t offset, uint8_t* out, size_t count, const char*& error) const noexcept {
+  if (!Unchanged(error)) return -1;
+  if (offset >= size_) return 0;
+  const size_t part = static_cast<size_t>(std::min<uint64_t>(count, size_ - offset));
+  for (;;) {
+    const ssize_t got = pread(fd_, out, part, static_cast<off_t>(offset));
+    if (got >= 0) return got;
+    if (errno != EINTR) {
+      error = std::strerror(errno);
+      return -1;
+    }
+  }
 }
 
 }  // namespace zorvel

@@ -18,6 +18,16 @@ std::unique_ptr<IPicture> LoadWithQt(const std::vector<uint8_t>& bytes, const ch
   return MakeImagePicture(ReadWithQt(bytes, format, invalid, image));
 }
 
+// The signature and the IHDR chunk: all of a PNG its header check reads.
+constexpr uint64_t kPngHeadBytes = 33;
+
+// A PNG is checked by its first bytes alone: its rows are read from where it is kept
+// as they are decoded.
+std::unique_ptr<IPicture> DecodePng(const std::string& path, std::unique_ptr<IPictureSource> bytes) {
+  CheckPictureHeader(path, TPictureKind::Png, bytes->ReadStart(path, kPngHeadBytes));
+  return MakePngPicture(std::move(bytes), path);
+}
+
 }  // namespace
 
 std::unique_ptr<IPicture> QtPictureLoader::LoadPicture(const std::string& path) {
@@ -28,7 +38,9 @@ std::unique_ptr<IPicture> QtPictureLoader::LoadPicture(const std::string& path) 
 
 std::unique_ptr<IPicture> QtPictureLoader::LoadPictureUnchecked(const std::string& path) {
   const TPictureKind kind = PictureKindOf(path);
-  return DecodePicture(path, kind, ReadPictureFile(path));
+  auto file = std::make_unique<TPictureFile>(path);
+  if (kind == TPictureKind::Png) return DecodePng(path, std::move(file));
+  return DecodePicture(path, kind, file->ReadAll(path));
 }
 
 std::unique_ptr<IPicture> DecodePicture(const std::string& path, TPictureKind kind, std::vector<uint8_t> bytes) {
@@ -41,7 +53,7 @@ std::unique_ptr<IPicture> DecodePicture(const std::string& path, TPictureKind ki
     case TPictureKind::Icon:
       return LoadWithQt(bytes, "ico", "Icon image is not valid", LargestIconImage(bytes));
     case TPictureKind::Png:
-      return MakePngPicture(std::move(bytes), path);
+      return DecodePng(path, std::make_unique<TMemoryPictureSource>(std::move(bytes)));
     case TPictureKind::Gif:
       return LoadWithQt(bytes, "gif", "GIF image is not valid");
     case TPictureKind::WebP:

@@ -7,7 +7,8 @@
 
 namespace zorvel {
 
-// Pictures by their file extension: JPEG through libjpeg; bitmaps, icons, PNG, GIF, WebP
+// Pictures by their file extension: JPEG through libjpeg; PNG through libpng, read from
+// its file as it is decoded when it can be streamed; bitmaps, icons, other PNGs, GIF, WebP
 // and TIFF through Qt's image readers (WebP and TIFF from Qt's image-format plugins);
 // old metafiles through libwmf, enhanced ones through libemf2svg and Qt SVG.
 class QtPictureLoader : public IPictureLoader {
@@ -17,8 +18,8 @@ class QtPictureLoader : public IPictureLoader {
 };
 
 // The picture in `bytes`, read as `kind` whatever the content claims; `path` names it in
-// messages. Throws TError as LoadPicture does, except that a JPEG's data is read only
-// when it is drawn or checked.
+// messages. Throws TError as LoadPicture does, except that a JPEG's or a PNG's data is
+// read only when it is drawn or checked.
 std::unique_ptr<IPicture> DecodePicture(const std::string& path, TPictureKind kind, std::vector<uint8_t> bytes);
 
 }  // namespace zorvel

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -16,17 +17,39 @@ namespace {
 // are skipped, so a chunk that inflates to gigabytes costs nothing.
 constexpr png_alloc_size_t kMaxChunkBytes = 8 << 20;
 
+// What is read from the source at a time: libpng asks for a few bytes of each chunk's
+// head and its data in pieces of a few KiB.
+constexpr size_t kReadAhead = 64 << 10;
+
 struct TSource {
-  const std::vector<uint8_t>* Bytes;
-  size_t Offset = 0;
+  const IPictureSource* Bytes = nullptr;
+  std::vector<uint8_t> Buffer = std::vector<uint8_t>(kReadAhead);
+  size_t Begin = 0, End = 0;  // what of the buffer is still to be handed over
+  uint64_t Offset = 0;        // in the source, of the buffer's end
   char Message[256] = "";
 };
 
+// No object of ours may live here when png_error leaves by longjmp.
+void Refill(png_structp png, TSource& source) {
+  const char* error = "";
+  const int64_t got = source.Bytes->ReadAt(source.Offset, source.Buffer.data(), source.Buffer.size(), error);
+  if (got < 0) png_error(png, error);
+  if (got == 0) png_error(png, "the file ends too soon");
+  source.Begin = 0;
+  source.End = static_cast<size_t>(got);
+  source.Offset += static_cast<uint64_t>(got);
+}
+
 void ReadBytes(png_structp png, png_bytep out, size_t count) {
   auto* source = static_cast<TSource*>(png_get_io_ptr(png));
-  if (count > source->Bytes->size() - source->Offset) png_error(png, "the file ends too soon");
-  std::memcpy(out, source->Bytes->data() + source->Offset, count);
-  source->Offset += count;
+  while (count > 0) {
+    if (source->Begin == source->End) Refill(png, *source);
+    const size_t part = std::min(count, source->End - source->Begin);
+    std::memcpy(out, source->Buffer.data() + source->Begin, part);
+    source->Begin += part;
+    out += part;
+    count -= part;
+  }
 }
 
 // libpng's own handler would print; ours keeps the message and returns to the setjmp of
@@ -43,7 +66,7 @@ void Warning(png_structp, png_const_charp) {}
 // libpng's message in Message().
 class TPngRead {
  public:
-  explicit TPngRead(const std::vector<uint8_t>& bytes) {
+  explicit TPngRead(const IPictureSource& bytes) {
     source_.Bytes = &bytes;
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source_, Error, Warning);
     if (png_ != nullptr) info_ = png_create_info_struct(png_);
@@ -106,26 +129,30 @@ class TPngRead {
   std::vector<uint8_t> row_;
 };
 
-[[noreturn]] void ThrowUnreadable(const std::string& path, const TPngRead& read) {
-  throw TError("The PNG picture \"" + path + "\" cannot be read: " + read.Message());
+[[noreturn]] void ThrowUnreadable(const std::string& path, const char* why) {
+  throw TError("The PNG picture \"" + path + "\" cannot be read: " + why);
 }
 
 }  // namespace
 
-TPngHeader ReadPngHeader(const std::vector<uint8_t>& bytes, const std::string& path) {
+TPngHeader ReadPngHeader(const IPictureSource& bytes, const std::string& path) {
   TPngRead read(bytes);
   TPngHeader header;
-  if (!read.Header(header)) ThrowUnreadable(path, read);
+  if (!read.Header(header)) ThrowUnreadable(path, read.Message());
   return header;
 }
 
-void DecodePngRows(const std::vector<uint8_t>& bytes, const std::string& path, const TPngRowPlace& place,
-                   const TPngRowDone& done) {
+void DecodePngRows(const IPictureSource& bytes, const std::string& path, const TPngHeader& expected,
+                   const TPngRowPlace& place, const TPngRowDone& done) {
   TPngRead read(bytes);
   TPngHeader header;
-  if (!read.Header(header) || !read.Start()) ThrowUnreadable(path, read);
+  if (!read.Header(header)) ThrowUnreadable(path, read.Message());
+  // Rows go to places of the width read before; a file whose content changed since,
+  // however that went unnoticed, must not write past them.
+  if (header != expected) ThrowUnreadable(path, kFileChanged);
+  if (!read.Start()) ThrowUnreadable(path, read.Message());
   // What `place` or `done` throw leaves Rows between libpng's calls, the ordinary way.
-  if (!read.Rows(0, header.Size.cy, place, done) || !read.End()) ThrowUnreadable(path, read);
+  if (!read.Rows(0, header.Size.cy, place, done) || !read.End()) ThrowUnreadable(path, read.Message());
 }
 
 }  // namespace zorvel

@@ -11,8 +11,8 @@ namespace {
 
 class TPngPicture : public IPicture {
  public:
-  TPngPicture(std::vector<uint8_t> bytes, std::string path)
-      : bytes_(std::move(bytes)), path_(std::move(path)), header_(ReadPngHeader(bytes_, path_)) {}
+  TPngPicture(std::unique_ptr<IPictureSource> bytes, std::string path)
+      : bytes_(std::move(bytes)), path_(std::move(path)), header_(ReadPngHeader(*bytes_, path_)) {}
 
   int Width() const override { return header_.Size.cx; }
   int Height() const override { return header_.Size.cy; }
@@ -21,7 +21,7 @@ class TPngPicture : public IPicture {
   void Check() override {
     if (checked_) return;
     if (Streams()) {
-      DecodePngRows(bytes_, path_, nullptr, nullptr);
+      DecodePngRows(*bytes_, path_, header_, nullptr, nullptr);
     } else {
       Image();
     }
@@ -41,7 +41,7 @@ class TPngPicture : public IPicture {
     TRowPipeline pipeline(static_cast<size_t>(header_.Size.cx) * 3,
                           [&resampler](const uint8_t* bgr) { resampler.PushRow(bgr); });
     DecodePngRows(
-        bytes_, path_, [&](int row) { return row >= first && row < end ? pipeline.NextRow() : nullptr; },
+        *bytes_, path_, header_, [&](int row) { return row >= first && row < end ? pipeline.NextRow() : nullptr; },
         [&](int row) {
           if (row >= first && row < end) pipeline.CommitRow();
         });
@@ -52,12 +52,15 @@ class TPngPicture : public IPicture {
  private:
   bool Streams() const { return header_.Opaque && !header_.Interlaced; }
 
+  // Read whole only for the decoding; one that never streams then lets its file go.
   const QImage& Image() {
-    if (image_.isNull()) image_ = ReadWithQt(bytes_, "png", "PNG image is not valid");
+    if (!image_.isNull()) return image_;
+    image_ = ReadWithQt(bytes_->ReadAll(path_), "png", "PNG image is not valid");
+    if (!Streams()) bytes_.reset();
     return image_;
   }
 
-  std::vector<uint8_t> bytes_;
+  std::unique_ptr<IPictureSource> bytes_;
   std::string path_;
   TPngHeader header_;
   QImage image_;
@@ -66,7 +69,7 @@ class TPngPicture : public IPicture {
 
 }  // namespace
 
-std::unique_ptr<IPicture> MakePngPicture(std::vector<uint8_t> bytes, const std::string& path) {
+std::unique_ptr<IPicture> MakePngPicture(std::unique_ptr<IPictureSource> bytes, const std::string& path) {
   return std::make_unique<TPngPicture>(std::move(bytes), path);
 }
 

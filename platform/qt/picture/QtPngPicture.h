@@ -1,17 +1,17 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "desktop/Picture.h"
+#include "platform/qt/picture/QtPictureSource.h"
 
 namespace zorvel {
 
-// A PNG kept compressed. Stretched, an opaque one is decoded a row at a time straight
-// into the resampler, so a photo far larger than the screen costs a few rows beside
-// its file; any other (translucent, interlaced, drawn at its own size) is decoded whole
-// by Qt at its first draw. Only the header is read when it is made (throws TError).
-std::unique_ptr<IPicture> MakePngPicture(std::vector<uint8_t> bytes, const std::string& path);
+// A PNG left where it is kept, its file or memory. Stretched, an opaque one is decoded a
+// row at a time straight into the resampler, its bytes read a buffer's worth at a time,
+// so a photo far larger than the screen costs a few rows and that buffer; any other
+// (translucent, interlaced, drawn at its own size) is read and decoded whole by Qt at
+// its first draw. Only the header is read when it is made (throws TError).
+std::unique_ptr<IPicture> MakePngPicture(std::unique_ptr<IPictureSource> bytes, const std::string& path);
 
 }  // namespace zorvel
