@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Runs a command with an X display: the current one if set, otherwise a private Xvfb
 # started with -noreset (so the root window keeps its pixmap between clients) and
-# stopped afterwards.
+# stopped afterwards. The server picks its own free display number (-displayfd), so
+# two runs started at once never take the same one.
 set -euo pipefail
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+number_file=$(mktemp)
+Xvfb -displayfd 5 -screen 0 1024x768x24 -noreset -nolisten tcp 5>"$number_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -f "$number_file"' EXIT
+for _ in $(seq 1 100); do
+  if [ -s "$number_file" ]; then
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    xdpyinfo >/dev/null 2>&1 && break
+  fi
+  sleep 0.1
+done
 "$@"
