@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "ui/Form1.h"
-#include "ui/MessageBox.h"
 #include "ui/WindowHost.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace zorvel {
 

@@ -13,7 +13,7 @@ if(NOT TARGET zorvel_pictures)
     DEPENDS ${sources}/xpm-to-cur.py ${sources}/xpm_reader.py ${sources}/Curseur1.xpm
     COMMENT "Making the pipette cursor")
   set(ZORVEL_RESOURCE_FILES ${cursor})
-  # One 32-bit bitmap with alpha per picture the forms name (ui/ControlPictures.h).
+  # One 32-bit bitmap with alpha per picture the forms name (ui/table/ControlPictures.h).
   foreach(picture ECRAN BOULE BOULE_HAUT_GAUCHE BOULE_HAUT_DROITE BOULE_BAS_DROITE BOULE_BAS_GAUCHE PIPETTE
                   GLYPHE_INSTALLER GLYPHE_IMAGE GLYPHE_SORTIE)
     set(bitmap ${resources}/${picture}.bmp)

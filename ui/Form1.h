@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "render/CalendarStyle.h"
-#include "ui/CheckBox.h"
-#include "ui/ComboBox.h"
-#include "ui/DialogComponents.h"
 #include "ui/Form1Services.h"
-#include "ui/Image.h"
-#include "ui/MenuItem.h"
-#include "ui/Panel.h"
-#include "ui/RadioGroup.h"
-#include "ui/Shape.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/Timer.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/MenuItem.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/RadioGroup.h"
+#include "ui/controls/Shape.h"
+#include "ui/controls/SpeedButton.h"
+#include "ui/controls/SpinEdit.h"
+#include "ui/controls/Timer.h"
+#include "ui/dialogs/DialogComponents.h"
 
 namespace zorvel {
 

@@ -6,11 +6,11 @@
 #include "settings/FileAccess.h"
 #include "ui/AboutWindow.h"
 #include "ui/DailySchedule.h"
-#include "ui/Dialogs.h"
 #include "ui/InstallRunner.h"
-#include "ui/MessageBox.h"
 #include "ui/ScreenAccess.h"
 #include "ui/WindowHost.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace zorvel {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace zorvel {
 

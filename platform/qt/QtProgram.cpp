@@ -31,8 +31,8 @@
 #include "platform/qt/view/QtOpenPictureDialog.h"
 #include "platform/qt/view/QtScreenAccess.h"
 #include "ui/ApplicationTitle.h"
-#include "ui/ControlPictures.h"
 #include "ui/Form1.h"
+#include "ui/table/ControlPictures.h"
 
 namespace zorvel {
 namespace {

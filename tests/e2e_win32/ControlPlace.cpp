@@ -11,7 +11,7 @@
 
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/view/Win32Dpi.h"
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace {
 

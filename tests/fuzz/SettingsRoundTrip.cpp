@@ -5,7 +5,7 @@
 
 #include "tests/fuzz/FakeInstall.h"
 #include "tests/ui/FakeFormServices.h"
-#include "ui/MessageBox.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace zorvel {
 

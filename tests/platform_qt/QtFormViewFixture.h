@@ -18,7 +18,7 @@
 #include "platform/qt/view/QtOpenPictureDialog.h"
 #include "platform/qt/view/QtScreenAccess.h"
 #include "tests/ui/FakeFormServices.h"
-#include "ui/MessageBox.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace zorvel {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/win32/view/Win32MainWindow.h"
-#include "ui/MenuItem.h"
+#include "ui/controls/MenuItem.h"
 
 namespace zorvel {
 namespace {

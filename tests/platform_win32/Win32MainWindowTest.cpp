@@ -4,7 +4,7 @@
 
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32MainWindow.h"
-#include "ui/MenuItem.h"
+#include "ui/controls/MenuItem.h"
 
 namespace zorvel {
 namespace {

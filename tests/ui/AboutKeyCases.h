@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/DialogKeys.h"
+#include "ui/dialogs/DialogKeys.h"
 
 namespace zorvel {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "tests/ui/FakeFormServices.h"
-#include "ui/ControlTable.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "desktop/PictureKind.h"
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ui/ComboBox.h"
 #include "ui/Form2.h"
-#include "ui/MessageBox.h"
-#include "ui/RadioGroup.h"
-#include "ui/SpinEdit.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/RadioGroup.h"
+#include "ui/controls/SpinEdit.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace zorvel {
 namespace {
@@ -44,7 +44,7 @@ TEST(SpinEdit, TheRangeAppliesOnSettingSteppingAndLeaving) {
 
 TEST(SpinEdit, TypingTakesDigitsSignsTheSeparatorAndControlKeysButNotEnter) {
   const std::pair<char32_t, bool> cases[] = {
-      {U'0', true},  {U'9', true},  {U'+', true},  {U'-', true},   {U',', true},  {U'\b', true},
+      {U'0', true},    {U'9', true},   {U'+', true},  {U'-', true},  {U',', true},  {U'\b', true},
       {U'\x03', true}, {U'\r', false}, {U'.', false}, {U'a', false}, {U' ', false}, {U'ж', false},
   };
   for (const auto& [typed, accepted] : cases) {

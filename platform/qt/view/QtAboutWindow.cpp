@@ -9,7 +9,7 @@
 #include "platform/qt/graphics/QtFonts.h"
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtDialogKeys.h"
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtControlViews.h"
-#include "ui/SpeedButton.h"
+#include "ui/controls/SpeedButton.h"
 
 namespace zorvel {
 namespace {

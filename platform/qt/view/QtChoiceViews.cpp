@@ -9,8 +9,8 @@
 
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtControlViews.h"
-#include "ui/CheckBox.h"
-#include "ui/RadioGroup.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/RadioGroup.h"
 
 namespace zorvel {
 namespace {

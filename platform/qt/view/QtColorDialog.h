@@ -2,7 +2,7 @@
 #include <QColorDialog>
 #include <QPointer>
 
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace zorvel {
 

@@ -4,7 +4,7 @@
 
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtControlViews.h"
-#include "ui/ComboBox.h"
+#include "ui/controls/ComboBox.h"
 
 namespace zorvel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/qt/graphics/QtColors.h"
 #include "platform/qt/graphics/QtFonts.h"
-#include "ui/ControlPictures.h"
+#include "ui/table/ControlPictures.h"
 
 // The pictures live in a static library: their resources are registered by hand.
 static void RegisterPictureResources() { Q_INIT_RESOURCE(zorvel_qt); }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 class QWidget;
 
@@ -28,7 +28,7 @@ QFont FitFont(QFont font, const QString& text, int room);
 // parent's edge. An auto-sized label may grow into it.
 int RoomToTheRight(const TFormSpec& form, const TControlSpec& row);
 
-// A picture of the forms by its resource name (ui/ControlPictures.h); null when unknown.
+// A picture of the forms by its resource name (ui/table/ControlPictures.h); null when unknown.
 QPixmap FormPicture(std::string_view name);
 
 // The window icon of that resource name; an empty name is the program's own.

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "ui/DialogKeys.h"
+#include "ui/dialogs/DialogKeys.h"
 
 namespace zorvel {
 namespace {

@@ -3,7 +3,7 @@
 
 namespace zorvel {
 
-// Enter and Esc in a window as the windows' key rule has them (ui/DialogKeys.h). Put
+// Enter and Esc in a window as the windows' key rule has them (ui/dialogs/DialogKeys.h). Put
 // on the window, it sees the keys its controls left unused: Enter presses the focused
 // button, and neither key ever reaches the window's own default or cancel handling.
 class QtDialogKeys : public QObject {

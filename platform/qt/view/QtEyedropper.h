@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/qt/view/QtViewContext.h"
-#include "ui/Image.h"
+#include "ui/controls/Image.h"
 
 namespace zorvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QFont>
 
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace zorvel {
 

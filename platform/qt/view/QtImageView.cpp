@@ -9,7 +9,7 @@
 #include "platform/qt/view/QtEyedropper.h"
 #include "platform/qt/view/QtPicturePreview.h"
 #include "platform/qt/view/QtPictureWidget.h"
-#include "ui/Image.h"
+#include "ui/controls/Image.h"
 
 namespace zorvel {
 namespace {

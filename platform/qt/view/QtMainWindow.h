@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/ControlTable.h"
-#include "ui/MenuItem.h"
 #include "ui/WindowHost.h"
+#include "ui/controls/MenuItem.h"
+#include "ui/table/ControlTable.h"
 
 class QAction;
 

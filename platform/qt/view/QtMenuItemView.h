@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/MenuItem.h"
+#include "ui/controls/MenuItem.h"
 
 class QAction;
 

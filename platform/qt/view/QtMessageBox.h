@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/MessageBox.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace zorvel {
 

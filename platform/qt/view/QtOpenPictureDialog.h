@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "desktop/Picture.h"
-#include "ui/ControlTable.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/table/ControlTable.h"
 
 class QFileDialog;
 class QLabel;

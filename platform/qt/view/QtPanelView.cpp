@@ -8,7 +8,7 @@
 #include "platform/qt/graphics/QtFonts.h"
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtControlViews.h"
-#include "ui/Panel.h"
+#include "ui/controls/Panel.h"
 
 namespace zorvel {
 namespace {

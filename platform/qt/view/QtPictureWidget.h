@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 

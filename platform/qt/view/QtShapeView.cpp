@@ -6,7 +6,7 @@
 #include "platform/qt/graphics/QtColors.h"
 #include "platform/qt/view/QtControlLook.h"
 #include "platform/qt/view/QtControlViews.h"
-#include "ui/Shape.h"
+#include "ui/controls/Shape.h"
 
 namespace zorvel {
 namespace {

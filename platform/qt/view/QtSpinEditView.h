@@ -2,7 +2,7 @@
 #include <QAbstractSpinBox>
 
 #include "platform/qt/view/QtViewContext.h"
-#include "ui/SpinEdit.h"
+#include "ui/controls/SpinEdit.h"
 
 namespace zorvel {
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/ControlTable.h"
 #include "ui/Form1.h"
 #include "ui/Form1Controls.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 

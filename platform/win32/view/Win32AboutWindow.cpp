@@ -8,7 +8,7 @@
 #include "platform/win32/view/Win32FormClass.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
 #include "render/Error.h"
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 namespace {

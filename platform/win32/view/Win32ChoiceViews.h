@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/win32/view/Win32StaticViews.h"
-#include "ui/CheckBox.h"
-#include "ui/RadioGroup.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/RadioGroup.h"
 
 namespace zorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/win32/view/Win32OwnerWindow.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace zorvel {
 

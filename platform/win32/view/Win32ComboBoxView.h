@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/win32/view/Win32ControlView.h"
-#include "ui/ComboBox.h"
+#include "ui/controls/ComboBox.h"
 
 namespace zorvel {
 

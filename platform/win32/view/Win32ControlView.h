@@ -5,7 +5,7 @@
 #include "platform/win32/graphics/Win32Font.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/view/Win32Dpi.h"
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/DialogKeys.h"
+#include "ui/dialogs/DialogKeys.h"
 
 namespace zorvel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/win32/system/Win32Api.h"
 #include "render/Font.h"
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 

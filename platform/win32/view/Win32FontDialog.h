@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/view/Win32OwnerWindow.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace zorvel {
 

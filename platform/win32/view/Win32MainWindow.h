@@ -6,8 +6,8 @@
 #include "platform/win32/view/Win32MenuBar.h"
 #include "platform/win32/view/Win32TaskbarButton.h"
 #include "platform/win32/view/Win32WindowObject.h"
-#include "ui/ControlTable.h"
 #include "ui/WindowHost.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/win32/system/Win32Api.h"
-#include "ui/ControlTable.h"
-#include "ui/MenuItem.h"
+#include "ui/controls/MenuItem.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 

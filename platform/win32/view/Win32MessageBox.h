@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/win32/view/Win32OwnerWindow.h"
-#include "ui/MessageBox.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace zorvel {
 

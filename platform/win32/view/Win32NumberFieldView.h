@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/win32/view/Win32ControlView.h"
-#include "ui/SpinEdit.h"
+#include "ui/controls/SpinEdit.h"
 
 namespace zorvel {
 

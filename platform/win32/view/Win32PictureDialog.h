@@ -3,8 +3,8 @@
 
 #include "platform/win32/view/Win32OwnerWindow.h"
 #include "platform/win32/view/Win32PicturePreview.h"
-#include "ui/ControlTable.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel {
 

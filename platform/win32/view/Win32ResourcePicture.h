@@ -5,7 +5,7 @@
 
 namespace zorvel {
 
-// One of the program's own pictures (ui/ControlPictures.h): a 32-bit bitmap resource
+// One of the program's own pictures (ui/table/ControlPictures.h): a 32-bit bitmap resource
 // whose alpha is premultiplied, so that its transparent parts let the control's face
 // through.
 class Win32ResourcePicture {

@@ -1,6 +1,6 @@
 #include "platform/win32/view/Win32ScreenAccess.h"
 
-#include "ui/ControlPictures.h"
+#include "ui/table/ControlPictures.h"
 
 namespace zorvel {
 

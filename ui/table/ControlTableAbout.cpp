@@ -1,6 +1,6 @@
-#include "ui/ControlPictures.h"
-#include "ui/ControlTable.h"
-#include "ui/ControlTableBuild.h"
+#include "ui/table/ControlPictures.h"
+#include "ui/table/ControlTable.h"
+#include "ui/table/ControlTableBuild.h"
 
 namespace zorvel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace zorvel {
 

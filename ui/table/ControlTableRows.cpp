@@ -1,8 +1,8 @@
 #include <array>
 
 #include "render/CalendarStyle.h"
-#include "ui/ControlPictures.h"
-#include "ui/ControlTableBuild.h"
+#include "ui/table/ControlPictures.h"
+#include "ui/table/ControlTableBuild.h"
 
 namespace zorvel::table {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/DialogKeys.h"
+#include "ui/dialogs/DialogKeys.h"
 
 namespace zorvel {
 

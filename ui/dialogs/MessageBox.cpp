@@ -1,4 +1,4 @@
-#include "ui/MessageBox.h"
+#include "ui/dialogs/MessageBox.h"
 
 #include "ui/ApplicationTitle.h"
 
@@ -9,7 +9,9 @@ std::string ErrorBoxText(const std::string& message) {
   return message + ".";
 }
 
-void ShowErrorBox(IMessageBox& box, const std::string& message) { box.ShowError(ErrorBoxText(message), kApplicationTitle); }
+void ShowErrorBox(IMessageBox& box, const std::string& message) {
+  box.ShowError(ErrorBoxText(message), kApplicationTitle);
+}
 
 void ShowErrorBox(IMessageBox& box, const std::exception& error) { ShowErrorBox(box, std::string(error.what())); }
 

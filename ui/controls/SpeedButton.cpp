@@ -1,4 +1,4 @@
-#include "ui/SpeedButton.h"
+#include "ui/controls/SpeedButton.h"
 
 namespace zorvel {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 namespace zorvel::table {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/ChangeSignal.h"
+#include "ui/controls/ChangeSignal.h"
 
 namespace zorvel {
 

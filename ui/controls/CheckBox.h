@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace zorvel {
 

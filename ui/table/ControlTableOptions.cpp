@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "render/CalendarStyle.h"
-#include "ui/ControlTableBuild.h"
+#include "ui/table/ControlTableBuild.h"
 
 namespace zorvel::table {
 namespace {

@@ -97,7 +97,7 @@ struct TControlSpec {
   bool Down = false;
   bool Flat = false;
 
-  // The picture resource shown by an image or on a button (see ui/ControlPictures.h).
+  // The picture resource shown by an image or on a button (see ui/table/ControlPictures.h).
   std::string Picture;
   bool Stretch = false;
   bool Transparent = false;

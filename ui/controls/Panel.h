@@ -1,6 +1,6 @@
 #pragma once
 #include "render/Font.h"
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace zorvel {
 

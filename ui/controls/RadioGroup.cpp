@@ -1,4 +1,4 @@
-#include "ui/RadioGroup.h"
+#include "ui/controls/RadioGroup.h"
 
 #include <algorithm>
 

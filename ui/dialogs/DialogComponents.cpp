@@ -1,4 +1,4 @@
-#include "ui/DialogComponents.h"
+#include "ui/dialogs/DialogComponents.h"
 
 namespace zorvel {
 

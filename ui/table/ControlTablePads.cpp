@@ -1,6 +1,6 @@
 #include "render/CalendarStyle.h"
-#include "ui/ControlPictures.h"
-#include "ui/ControlTableBuild.h"
+#include "ui/table/ControlPictures.h"
+#include "ui/table/ControlTableBuild.h"
 
 namespace zorvel::table {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/ControlTable.h"
+#include "ui/table/ControlTable.h"
 
 #include <utility>
 
-#include "ui/ControlPictures.h"
-#include "ui/ControlTableBuild.h"
+#include "ui/table/ControlPictures.h"
+#include "ui/table/ControlTableBuild.h"
 
 namespace zorvel {
 

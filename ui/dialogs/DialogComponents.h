@@ -2,8 +2,8 @@
 #include <string>
 
 #include "render/Font.h"
-#include "ui/Control.h"
-#include "ui/Dialogs.h"
+#include "ui/controls/Control.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace zorvel {
 

@@ -1,4 +1,4 @@
-#include "ui/SpinEdit.h"
+#include "ui/controls/SpinEdit.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "desktop/Picture.h"
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace zorvel {
 
