@@ -9,20 +9,20 @@ drive_c=$ZORVEL_WINEPREFIX/drive_c
 # exception", on its err:seh channel), where Windows may end the program or leave a window
 # half made. So that channel stays on, and the program's runs send wine's lines to
 # $wine_log (or a log of their own), which no_wine_faults reads once the program is done.
+# The runs on one prefix never overlap, so the prefix's log is started afresh by each.
 export WINEDEBUG=${WINEDEBUG:--all,err+seh}
-wine_log=$(mktemp /tmp/zorvel-e2e-wine.XXXXXX)
+wine_log=$ZORVEL_WINEPREFIX.wine.log
+mkdir -p "$(dirname "$wine_log")" && : >"$wine_log"
 
 fail() {
   echo "FAIL: $*" >&2
   if [ -s "$wine_log" ]; then tail -n 20 "$wine_log" >&2; fi
-  rm -f "$wine_log"
   exit 1
 }
 no_wine_faults() {
   local faults
   faults=$(grep -ahE 'ignoring exception|Unhandled exception|Unhandled page fault|page fault on' "${@:-$wine_log}" || true)
-  rm -f "$wine_log"
-  [ -z "$faults" ] || fail "wine reported faults in the program:"$'\n'"$faults"
+  [ -z "$faults" ] || { printf 'FAIL: wine reported faults in the program:\n%s\n' "$faults" >&2; exit 1; }
 }
 reg_value() { "$wine_run" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"; }
 
