@@ -80,6 +80,20 @@ void MenuItemClick(TForm1& form, IMessageBox& errors, const std::string& item) {
   }
 }
 
+// Destroys the main window when it goes out of scope. Made after the form, its views and
+// the services, it goes before them: the window's last messages (its controls'
+// WM_DESTROY, the focus leaving) reach their objects while they are still alive.
+class TMainWindowTeardown {
+ public:
+  explicit TMainWindowTeardown(Win32MainWindow& window) : window_(window) {}
+  ~TMainWindowTeardown() { window_.Destroy(); }
+  TMainWindowTeardown(const TMainWindowTeardown&) = delete;
+  TMainWindowTeardown& operator=(const TMainWindowTeardown&) = delete;
+
+ private:
+  Win32MainWindow& window_;
+};
+
 void RunMainWindow(HWND desktopListView) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   Win32MainWindow window(instance, StartupShowCommand());
@@ -110,6 +124,7 @@ void RunMainWindow(HWND desktopListView) {
                              if (!lifecycle.Terminated()) lifecycle.RunHandler(handler);
                            }};
   Win32FormView view(window.Handle(), form, viewContext);
+  const TMainWindowTeardown teardown(window);
   view.Build(window.Dpi());
   window.BindMenuItem(form.N2);
   // The scheduler is asked only by a window that shows: an unattended install ends first.

@@ -51,7 +51,7 @@ fi
 
 reg_delete() { "$wine_run" reg delete 'HKCU\Control Panel\desktop' /v WallPaper /f >/dev/null 2>&1 || true; }
 reg_delete
-(cd "$start" && timeout 120 "$wine_run" "$program") || fail "the program did not end by itself (status $?)"
+(cd "$start" && timeout 120 "$wine_run" "$program" 2>>"$wine_log") || fail "the program did not end by itself (status $?)"
 
 # The settings file: the same values, the date now today's.
 diff <(settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" || fail "settings file differs"
@@ -71,4 +71,5 @@ header() { od -An -t"$1" -j"$2" -N"$3" "$expected_file" | tr -s ' ' | sed 's/^ /
 [ "$(head -c 2 "$expected_file")" = BM ] || fail "not a BMP"
 [ "$(header u4 18 8)" = "1024 768" ] || fail "size is $(header u4 18 8)"
 [ "$(header u2 28 2)" = 24 ] || fail "$(header u2 28 2) bits per pixel"
+no_wine_faults
 echo "installed $expected_file, registry '$value'"

@@ -70,6 +70,7 @@ wait_for_no_window '^Зорвель$' || fail "the error box stayed open"
 click BitBtn1
 program_ended || fail "the program is still running after Выход"
 pid=
+no_wine_faults
 # The dialog's file name is the path tried last, as the settings keep it.
 sed -n 2p SaveCalendar.zorv | grep -q 'broken.bmp' || fail "the settings file does not name the last file chosen"
 echo "the picture shows in the preview and on the wallpaper; a broken one leaves it"

@@ -17,6 +17,7 @@ click CheckBox2
 click SpeedButton1
 program_ended || fail "the program is still running after the install"
 pid=
+no_wine_faults
 [ "$(reg_value 'HKCU\Control Panel\desktop' WallPaper)" = 'C:\windows\MonPapierPeint.bmp' ] ||
   fail "the install did not name the wallpaper"
 diff <(settings "$(date +"$date_format")" "0 1") SaveCalendar.zorv || fail "the settings file differs"

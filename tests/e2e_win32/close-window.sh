@@ -9,7 +9,7 @@ program=$1
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 
 enter_start_folder
-"$wine_run" "$program" &
+"$wine_run" "$program" 2>>"$wine_log" &
 pid=$!
 window=
 for _ in $(seq 1 100); do
@@ -22,6 +22,7 @@ xdotool key --window "$window" alt+F4
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then fail "the program is still running after Alt+F4"; fi
 pid=
+no_wine_faults
 
 diff <(settings "$(date +"$date_format")" "0 0") SaveCalendar.zorv || fail "settings file differs from a first run's"
 echo "closed through the form; settings written"

@@ -5,7 +5,25 @@ wine_run=$here/../../cmake/wine-run.sh
 export ZORVEL_WINEPREFIX=${ZORVEL_WINEPREFIX:-$HOME/.cache/zorvel-wine-e2e}
 drive_c=$ZORVEL_WINEPREFIX/drive_c
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Wine swallows an exception raised in a window procedure it called back ("ignoring
+# exception", on its err:seh channel), where Windows may end the program or leave a window
+# half made. So that channel stays on, and the program's runs send wine's lines to
+# $wine_log (or a log of their own), which no_wine_faults reads once the program is done.
+# The runs on one prefix never overlap, so the prefix's log is started afresh by each.
+export WINEDEBUG=${WINEDEBUG:--all,err+seh}
+wine_log=$ZORVEL_WINEPREFIX.wine.log
+mkdir -p "$(dirname "$wine_log")" && : >"$wine_log"
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$wine_log" ]; then tail -n 20 "$wine_log" >&2; fi
+  exit 1
+}
+no_wine_faults() {
+  local faults
+  faults=$(grep -ahE 'ignoring exception|Unhandled exception|Unhandled page fault|page fault on' "${@:-$wine_log}" || true)
+  [ -z "$faults" ] || { printf 'FAIL: wine reported faults in the program:\n%s\n' "$faults" >&2; exit 1; }
+}
 reg_value() { "$wine_run" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"; }
 
 # Made on first use; the short date format comes from the prefix's Russian locale. Each

@@ -4,7 +4,7 @@
 
 pid=
 start_program() {
-  "$wine_run" "$program" &
+  "$wine_run" "$program" 2>>"$wine_log" &
   pid=$!
   wait_for_window '^Зорвель \(' >/dev/null || fail "the main window never showed"
   sleep 1  # let wine finish mapping it before the first click

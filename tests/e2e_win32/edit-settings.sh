@@ -54,6 +54,7 @@ sleep 0.3
 click BitBtn1
 program_ended || fail "the program is still running after Выход"
 pid=
+no_wine_faults
 
 expected=$(settings "$(date +"$date_format")" "0 0" | tr -d '\r' |
   sed -e '1s/.*/1 1 0 0 1 1 2 0 2 0 1 1 1000 10 20 10/' \

@@ -39,7 +39,7 @@ settings "$(date -d yesterday +"$date_format")" "1 1" | {
   printf '%s\n0 %s\\%s\r\n' "$line1" "$windows_start" "$name"
   cat
 } >"$start/SaveCalendar.zorv"
-(cd "$start" && exec timeout 120 "$wine_run" "$program") &
+(cd "$start" && exec timeout 120 "$wine_run" "$program" 2>>"$wine_log") &
 pid=$!
 # The program's peak resident size, read while it runs from every process under
 # timeout (wine's start script and loader come between it and the program): wine
@@ -63,6 +63,7 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program did not end by itself (status $status)"
 [ "$peak" -le $((400 * 1024)) ] || fail "the program grew to $peak kB"
+no_wine_faults
 
 if [ "$expect" = drawn ]; then
   diff <(settings "$(date +"$date_format")" "1 1" | {

@@ -85,6 +85,7 @@ press shift+Tab BitBtn1
 xdotool key space
 program_ended || fail "Space on Выход did not end the program"
 pid=
+no_wine_faults
 echo "space                        (program ended)"
 
 # "Сокращенные" is the seventh number of the first line.

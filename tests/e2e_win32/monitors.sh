@@ -91,6 +91,7 @@ settings "$(date -d yesterday +"$date_format")" "1 1" | {
 # Wine's COM trace tells whether the older path, through Active Desktop, ran.
 (cd "$start" && WINEDEBUG=trace+ole timeout 120 "$wine_run" "$exe" 2>"$RUN/wine.err") ||
   fail "the program did not end by itself (status $?): $(grep -av ':trace:' "$RUN/wine.err" | tail -5)"
+no_wine_faults "$RUN/wine.err"
 active_desktop=$(grep -ac 'trace:ole:CoCreateInstance {75048700-ef1f-11d0-9888-006097deacf9}' "$RUN/wine.err" || true)
 if [ -n "$shots" ]; then import -window root "$shots/monitors-$case_name.png"; fi
 

@@ -29,6 +29,7 @@ run() {
     </dev/null >"$scratch/out" 2>"$scratch/err")
   status=$?
   set -e
+  no_wine_faults "$scratch/err"
   out=$(cat "$scratch/out")
   # The program's lines begin with its name; wine's own notes say other things.
   err=$(grep -a '^zorvel: ' "$scratch/err" || true)

@@ -18,7 +18,7 @@ install() {
   settings "$(date -d yesterday +"$date_format")" "1 1" |
     sed '1s/.*/1 5 0 0 1 1 0 0 2 0 0 1 10 30 20 40\r/' >"$start/SaveCalendar.zorv"
   rm -f "$windows_file"
-  (cd "$start" && timeout 120 "$wine_run" "$@") || fail "the program did not end by itself (status $?)"
+  (cd "$start" && timeout 120 "$wine_run" "$@" 2>>"$wine_log") || fail "the program did not end by itself (status $?)"
   [ -f "$windows_file" ] || fail "no wallpaper file"
   [ "$(identify -format '%wx%h' "$windows_file")" = "1024x768" ] || fail "the picture does not cover the screen"
 }
@@ -27,6 +27,7 @@ install "$program"
 read -r right bottom <<<"$(calendar_corner)"
 install explorer /desktop=shell,1024x768 "$program"
 inside=$(calendar_corner)
+no_wine_faults
 [ "$inside" = "$right $((bottom - 20))" ] ||
   fail "above the task bar the calendar ends at $inside; on the whole screen at $right $bottom"
 echo "ok: the calendar ends at $inside above the task bar, at $right $bottom without one"

@@ -26,6 +26,8 @@ struct FormViewTest : testing::TestWithParam<int> {
     view.Build(dpi);
     form->FormCreate();
   }
+  // The window's last messages still reach the view and the form, as in the program.
+  ~FormViewTest() override { main.Destroy(); }
   HWND Window(const std::string& name) const { return view.Window(name); }
   std::string Text(const std::string& name) const {
     wchar_t text[64] = {};

@@ -33,7 +33,10 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance, int showCommand, const TFor
   FitClientArea();
 }
 
-Win32MainWindow::~Win32MainWindow() {
+Win32MainWindow::~Win32MainWindow() { Destroy(); }
+
+// The window procedure lets go of the handle with the last message.
+void Win32MainWindow::Destroy() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 

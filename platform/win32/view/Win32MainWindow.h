@@ -39,6 +39,10 @@ class Win32MainWindow : public IWindowHost {
   Win32MainWindow& operator=(const Win32MainWindow&) = delete;
 
   HWND Handle() const { return window_; }
+  // Destroys the window with its controls and owned windows now, while whatever its
+  // events and its controls' views reach is still there; the destructor is too late for
+  // an owner that made those after the window.
+  void Destroy();
   int Dpi() const { return dpi_; }
   void SetEvents(TMainWindowEvents events) { events_ = std::move(events); }
   // The menu item follows its control from now on.
