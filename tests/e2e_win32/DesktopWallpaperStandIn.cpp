@@ -91,23 +91,21 @@ std::string RectText(const RECT& area) {
          std::to_string(area.bottom);
 }
 
-class TDesktopWallpaper : public IDesktopWallpaper {
+// One COM object of the stand-in's, of one interface: counted while it lives, so the
+// run can tell the program released everything it was given, and logged as it comes and
+// goes under `name`.
+template <class Interface>
+class TLoggedObject : public Interface {
  public:
-  TDesktopWallpaper() : monitors_(ReportedMonitors()) {
+  TLoggedObject(const char* name, REFIID iid) : name_(name), iid_(iid) {
     InterlockedIncrement(&liveObjects);
-    Log("object+\twallpaper");
-    for (const TMonitor& monitor : monitors_)
-      Log("monitor\t" + Utf8(monitor.Id.c_str()) + "\t" + RectText(monitor.Area) + "\t" +
-          (!monitor.Attached ? "off"
-           : monitor.Primary ? "primary"
-                             : "other"));
+    Log(std::string("object+\t") + name_);
   }
-
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
-    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IDesktopWallpaper)) return E_NOINTERFACE;
-    *object = static_cast<IDesktopWallpaper*>(this);
+    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, iid_)) return E_NOINTERFACE;
+    *object = static_cast<Interface*>(this);
     AddRef();
     return S_OK;
   }
@@ -115,11 +113,30 @@ class TDesktopWallpaper : public IDesktopWallpaper {
   ULONG STDMETHODCALLTYPE Release() override {
     const LONG left = InterlockedDecrement(&references_);
     if (left == 0) {
-      Log("object-\twallpaper");
+      Log(std::string("object-\t") + name_);
       InterlockedDecrement(&liveObjects);
       delete this;
     }
     return left;
+  }
+
+ protected:
+  virtual ~TLoggedObject() = default;
+
+ private:
+  const char* name_;
+  REFIID iid_;
+  LONG references_ = 1;
+};
+
+class TDesktopWallpaper : public TLoggedObject<IDesktopWallpaper> {
+ public:
+  TDesktopWallpaper() : TLoggedObject("wallpaper", IID_IDesktopWallpaper), monitors_(ReportedMonitors()) {
+    for (const TMonitor& monitor : monitors_)
+      Log("monitor\t" + Utf8(monitor.Id.c_str()) + "\t" + RectText(monitor.Area) + "\t" +
+          (!monitor.Attached ? "off"
+           : monitor.Primary ? "primary"
+                             : "other"));
   }
 
   HRESULT STDMETHODCALLTYPE SetWallpaper(LPCWSTR monitorId, LPCWSTR wallpaper) override {
@@ -195,34 +212,12 @@ class TDesktopWallpaper : public IDesktopWallpaper {
     return E_NOTIMPL;
   }
 
-  LONG references_ = 1;
   std::vector<TMonitor> monitors_;
 };
 
-class TFactory : public IClassFactory {
+class TFactory : public TLoggedObject<IClassFactory> {
  public:
-  TFactory() {
-    InterlockedIncrement(&liveObjects);
-    Log("object+\tfactory");
-  }
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory)) return E_NOINTERFACE;
-    *object = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) {
-      Log("object-\tfactory");
-      InterlockedDecrement(&liveObjects);
-      delete this;
-    }
-    return left;
-  }
+  TFactory() : TLoggedObject("factory", IID_IClassFactory) {}
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
@@ -233,10 +228,6 @@ class TFactory : public IClassFactory {
     return result;
   }
   HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-
- private:
-  virtual ~TFactory() = default;
-  LONG references_ = 1;
 };
 
 }  // namespace
