@@ -165,13 +165,15 @@ set_output() {
 
 # Waits until a command succeeds, for the seconds given.
 wait_for() {
-  local seconds=$1
+  # Bounded by the clock, not by tries: a try that blocks (a bus call to a desktop that
+  # does not answer, a screenshot under load) must not stretch the wait past the run's
+  # own time limit, where the failure would show no message.
+  local deadline=$((SECONDS + $1))
   shift
-  for _ in $(seq 1 $((seconds * 10))); do
-    "$@" >/dev/null 2>&1 && return 0
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # The wallpaper checks. A monitor's part of a screenshot ("WxH+X+Y").

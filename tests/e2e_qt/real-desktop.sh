@@ -59,13 +59,13 @@ screen_shows() {
   if declare -F check_above_panel >/dev/null; then check_above_panel "$RUN/primary.png" "$bmp"; fi
 }
 
+# screen_shows in a subshell of its own, whose fail ends only that try.
+screen_shows_alone() { (screen_shows "$@"); }
+
 # The screen shows the install, tried again while the desktop may still be drawing.
 check_screen() {
   local bmp=$1 picture=$2 name=$3
-  for _ in $(seq 1 "${TRIES:-15}"); do
-    (screen_shows "$bmp" "$picture") >/dev/null 2>&1 && break
-    sleep 1
-  done
+  wait_for 30 screen_shows_alone "$bmp" "$picture" || true
   if ! (screen_shows "$bmp" "$picture"); then
     [ -z "$shots" ] || cp "$RUN/shot.png" "$shots/$desktop-$monitors-$name-failed.png"
     fail "$name: the screen does not show the install (see above)"
