@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "desktop/RowPipeline.h"
-#include "render/Error.h"
+#include "tests/desktop/RowPipelineRows.h"
 
 namespace {
 
@@ -35,10 +35,6 @@ struct TNoThreads {
   ~TNoThreads() { refuseThreads = false; }
 };
 
-std::vector<uint8_t> RowOf(int index) {
-  return {static_cast<uint8_t>(index), static_cast<uint8_t>(index >> 8), 7, static_cast<uint8_t>(255 - index), 9};
-}
-
 // A machine out of threads still gets its picture: the maker's thread resamples too.
 TEST(RowPipelineWithoutThreads, TheMakersThreadConsumesEveryRowInOrder) {
   TNoThreads noThreads;
@@ -57,13 +53,7 @@ TEST(RowPipelineWithoutThreads, TheMakersThreadConsumesEveryRowInOrder) {
 
 TEST(RowPipelineWithoutThreads, AFailureOfTheConsumerIsThrownAtTheEnd) {
   TNoThreads noThreads;
-  int consumed = 0;
-  TRowPipeline pipeline(5, [&consumed](const uint8_t*) {
-    if (++consumed == 40) throw TError("The row cannot be resampled");
-  });
-  for (int i = 0; i < 500; ++i) pipeline.Push(RowOf(i).data());
-  EXPECT_THAT([&] { pipeline.Finish(); }, testing::ThrowsMessage<TError>("The row cannot be resampled"));
-  EXPECT_EQ(consumed, 40);
+  ExpectTheConsumersFailureAtTheEnd();
 }
 
 }  // namespace

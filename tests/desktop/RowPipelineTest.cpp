@@ -4,16 +4,10 @@
 #include <vector>
 
 #include "desktop/RowPipeline.h"
-#include "render/Error.h"
+#include "tests/desktop/RowPipelineRows.h"
 
 namespace zorvel {
 namespace {
-
-// Rows of five bytes, each telling its index, so that a lost, doubled or reordered row
-// or a byte from the wrong one shows.
-std::vector<uint8_t> RowOf(int index) {
-  return {static_cast<uint8_t>(index), static_cast<uint8_t>(index >> 8), 7, static_cast<uint8_t>(255 - index), 9};
-}
 
 // Around one batch and several, and a last batch part-filled.
 TEST(RowPipeline, EveryRowArrivesOnceInOrderAndWhole) {
@@ -30,15 +24,7 @@ TEST(RowPipeline, EveryRowArrivesOnceInOrderAndWhole) {
 
 // The consumer's failure reaches the maker at the end, and the maker is never kept
 // waiting for batches that will not be consumed.
-TEST(RowPipeline, AFailureOfTheConsumerIsThrownAtTheEnd) {
-  int consumed = 0;
-  TRowPipeline pipeline(5, [&consumed](const uint8_t*) {
-    if (++consumed == 40) throw TError("The row cannot be resampled");
-  });
-  for (int i = 0; i < 500; ++i) pipeline.Push(RowOf(i).data());
-  EXPECT_THAT([&] { pipeline.Finish(); }, testing::ThrowsMessage<TError>("The row cannot be resampled"));
-  EXPECT_EQ(consumed, 40);
-}
+TEST(RowPipeline, AFailureOfTheConsumerIsThrownAtTheEnd) { ExpectTheConsumersFailureAtTheEnd(); }
 
 // The maker failed halfway: the pipeline ends without its rows and without waiting.
 TEST(RowPipeline, EndsWithoutFinishingWhenTheMakerGivesUp) {
