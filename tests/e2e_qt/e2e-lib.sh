@@ -2,6 +2,8 @@
 # its own for the start directory, XDG_DATA_HOME and XDG_CONFIG_HOME, so nothing of the
 # user's desktop settings is read or changed.
 
+source "$(dirname "${BASH_SOURCE[0]}")/x-display.sh"
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -41,14 +43,7 @@ use_own_display() {
   rm -f "$RUN/display"
   Xvfb -displayfd 5 -screen 0 "$1" -noreset -nolisten tcp 5>"$RUN/display" >/dev/null 2>&1 &
   OWN_XVFB=$!
-  for _ in $(seq 1 100); do
-    if [ -s "$RUN/display" ]; then
-      export DISPLAY=":$(head -n 1 "$RUN/display")"
-      xdpyinfo >/dev/null 2>&1 && return
-    fi
-    sleep 0.1
-  done
-  fail "Xvfb did not start"
+  use_display_from "$RUN/display" || fail "Xvfb did not start"
 }
 
 # The settings of a first run, with both automatic options ticked and a last install

@@ -1,6 +1,7 @@
 # Starting a real desktop headless for the end-to-end runs: an X server with real RandR
 # outputs (Xorg's dummy video driver), a session bus of the run's own, and a clean end
 # of every process started. Sourced after e2e-lib.sh; make_run first.
+source "$(dirname "${BASH_SOURCE[0]}")/x-display.sh"
 
 # Every program the run needs, or a skip that names the missing ones.
 need() {
@@ -69,11 +70,7 @@ start_session_bus() {
   as_user_exec "$user" dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" &
   BUS_PID=$!
   started "$BUS_PID"
-  for _ in $(seq 1 100); do
-    [ -S "$XDG_RUNTIME_DIR/bus" ] && return
-    sleep 0.1
-  done
-  fail "the session bus did not start"
+  wait_for 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
 }
 
 # Runs a command as the user given, or as ourselves when none. In the background, start
@@ -129,14 +126,7 @@ CONF
   Xorg -displayfd 5 -config "$RUN/xorg.conf" -noreset -nolisten tcp -logfile "$RUN/xorg.log" \
     -configdir "$RUN/xorg.conf.d" 5>"$RUN/display" >/dev/null 2>&1 &
   started $!
-  for _ in $(seq 1 100); do
-    if [ -s "$RUN/display" ]; then
-      export DISPLAY=":$(head -n 1 "$RUN/display")"
-      xdpyinfo >/dev/null 2>&1 && break
-    fi
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 || fail "Xorg did not start: $(tail -5 "$RUN/xorg.log")"
+  use_display_from "$RUN/display" || fail "Xorg did not start: $(tail -5 "$RUN/xorg.log")"
   set_output DUMMY0 1024 768 --pos 0x0 --primary
   if [ "$monitors" != one ]; then set_output DUMMY1 1280 1024 --pos 1024x0; fi
   if [ "$monitors" = primary-second ]; then xrandr --output DUMMY1 --primary; fi
