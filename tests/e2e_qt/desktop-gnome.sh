@@ -12,8 +12,9 @@ start_desktop() {
   [ "$1" = one ] || monitors+=(--virtual-monitor 1280x1024)
   XDG_SESSION_TYPE=wayland gnome-shell --headless --wayland --no-x11 --sm-disable "${monitors[@]}" \
     >"$RUN/gnome-shell.log" 2>&1 &
-  started $!
-  wait_for 60 /usr/bin/python3 "$here/gnome-shell-call.py" ready || fail "gnome-shell did not start: $(tail -5 "$RUN/gnome-shell.log")"
+  local shell=$!
+  started "$shell"
+  wait_for 60 /usr/bin/python3 "$here/gnome-shell-call.py" ready || fail "gnome-shell did not answer: $(shell_state "$shell")"
   # It starts in the Overview, and may enter it once more as its start animation ends.
   wait_for 30 /usr/bin/python3 "$here/gnome-shell-call.py" no-overview || fail "the Overview stays open"
   sleep 2
@@ -31,6 +32,14 @@ start_desktop() {
   fi
   export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0
   unset DISPLAY
+}
+
+# Why a shell that never answered did not: whether it still runs, what the bus call
+# said, and the end of its log.
+shell_state() {
+  if kill -0 "$1" 2>/dev/null; then echo "it runs"; else echo "it has ended"; fi
+  timeout 30 /usr/bin/python3 "$here/gnome-shell-call.py" ready 2>&1 | tail -1
+  tail -5 "$RUN/gnome-shell.log"
 }
 
 run_in_session() {
