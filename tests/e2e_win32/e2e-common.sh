@@ -2,7 +2,7 @@
 # format and the settings file a first run writes. Sourced, not run.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wine_run=$here/../../cmake/wine-run.sh
-export ZORVEL_WINEPREFIX=${ZORVEL_WINEPREFIX:-$HOME/.cache/zorvel-wine-e2e}
+export ZORVEL_WINEPREFIX=${ZORVEL_WINEPREFIX:?the build names the prefix}
 drive_c=$ZORVEL_WINEPREFIX/drive_c
 
 # Wine swallows an exception raised in a window procedure it called back ("ignoring

@@ -19,7 +19,7 @@ standin=$(realpath "$2")
 case_name=$3
 shots=${4:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-export ZORVEL_WINEPREFIX=$HOME/.cache/zorvel-wine-monitors
+export ZORVEL_WINEPREFIX=${ZORVEL_WINEPREFIX:?the build names the prefix}
 export WINEPREFIX=$ZORVEL_WINEPREFIX
 
 #                 X outputs       class       call that fails  per-monitor files
