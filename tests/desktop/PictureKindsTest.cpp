@@ -12,12 +12,11 @@
 #include "render/Color.h"
 #include "render/Error.h"
 #include "render/RasterClip.h"
+#include "tests/FixturePath.h"
 #include "tests/desktop/PlatformPictureTypes.h"
 
 namespace zorvel {
 namespace {
-
-std::string Fixture(const std::string& name) { return std::string(ZORVEL_TEST_FIXTURES) + "/" + name; }
 
 constexpr TColor kDesktop = RGBColor(0, 200, 0);
 constexpr TColor kRed = RGBColor(255, 0, 0);
@@ -72,7 +71,7 @@ const TKindCase kKinds[] = {
 
 TEST(PictureKinds, EachKindInEachArrangementWithAndWithoutAlpha) {
   for (const TKindCase& kind : kKinds) {
-    auto picture = TLoader().LoadPicture(Fixture(kind.File));
+    auto picture = TLoader().LoadPicture(FixturePath(kind.File));
     ASSERT_EQ(picture->Width(), 6) << kind.File;
     ASSERT_EQ(picture->Height(), 4) << kind.File;
     // Only an opaque picture may skip the desktop colour under it when stretched.
@@ -93,7 +92,7 @@ TEST(PictureKinds, EachKindInEachArrangementWithAndWithoutAlpha) {
 #ifdef _WIN32
 TEST(PictureKinds, WebPWithoutItsCodecIsRefusedNamingTheCodec) {
   try {
-    TLoader().LoadPicture(Fixture("opaque-6x4.webp"));
+    TLoader().LoadPicture(FixturePath("opaque-6x4.webp"));
     // A system with the codec reads it as any other picture.
   } catch (const TError& error) {
     EXPECT_NE(std::string(error.what()).find("no WebP codec"), std::string::npos) << error.what();
@@ -101,7 +100,7 @@ TEST(PictureKinds, WebPWithoutItsCodecIsRefusedNamingTheCodec) {
 }
 #else
 TEST(PictureKinds, LossyWebPIsOpaqueAndNearItsColours) {
-  auto picture = TLoader().LoadPicture(Fixture("lossy-48x32.webp"));
+  auto picture = TLoader().LoadPicture(FixturePath("lossy-48x32.webp"));
   EXPECT_TRUE(picture->Opaque());
   TDevice canvas(96, 64);
   PlacePicture(canvas, *picture, paStretch, pcCentre);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/RowResampler.h"
+#include "tests/FixturePath.h"
 
 namespace zorvel {
 namespace {
@@ -56,7 +57,7 @@ std::vector<int> BlueRow(const TRaster& raster, int y) {
 
 // A binary PPM (P6, maxval 255) as made by ImageMagick, turned to blue, green, red.
 TPicture ReadPpm(const std::string& name) {
-  std::ifstream file(std::string(ZORVEL_TEST_FIXTURES) + "/" + name, std::ios::binary);
+  std::ifstream file(FixturePath(name), std::ios::binary);
   std::string magic;
   int maxValue = 0;
   TPicture picture;

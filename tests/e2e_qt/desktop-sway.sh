@@ -30,9 +30,10 @@ CONF
 sway_msg() { as_user "$SWAY_USER" swaymsg "$@"; }
 
 run_in_session() {
-  local status=0
+  local status=0 program
+  program=$(program_for_user "$SWAY_USER" "$1")
   chown -R "$SWAY_USER" "$START" "$XDG_DATA_HOME"
-  (cd "$START" && as_user "$SWAY_USER" timeout 60 "$1") || status=$?
+  (cd "$START" && as_user "$SWAY_USER" timeout 60 "$program") || status=$?
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 

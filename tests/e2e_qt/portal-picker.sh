@@ -39,6 +39,7 @@ wait_for 20 as_user "$SWAY_USER" dbus-send --session --print-reply --dest=org.fr
   org.freedesktop.DBus.GetNameOwner string:org.freedesktop.portal.Desktop ||
   fail "xdg-desktop-portal did not start: $(tail -n 5 "$RUN/portal.log")"
 
+pick=$(program_for_user "$SWAY_USER" "$pick")
 colour=$(EXTRA_ENV="QT_QPA_PLATFORM=wayland" as_user "$SWAY_USER" timeout 90 "$pick") ||
   fail "no colour from the portal: $(tail -n 3 "$RUN/portal.log" "$RUN/portal-wlr.log")"
 [ "$colour" = "60 120 180" ] || fail "the portal's colour is '$colour', the screen's 60 120 180"

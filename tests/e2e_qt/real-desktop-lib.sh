@@ -73,6 +73,18 @@ start_session_bus() {
   wait_for 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
 }
 
+# A copy of the program given that the user given may start, in the run's own folder:
+# the checkout may lie under a folder closed to others (a home folder, mktemp -d), and
+# no permission of the user's folders is loosened for the run.
+program_for_user() {
+  local user=$1 program=$2 copy
+  copy=$RUN/programs/$(basename "$program")
+  mkdir -p "$RUN/programs"
+  cp "$program" "$copy"
+  chown -R "$user" "$RUN/programs"
+  echo "$copy"
+}
+
 # Runs a command as the user given, or as ourselves when none. In the background, start
 # it with as_user_exec, so that $! is the command itself and ending it ends the command.
 as_user() { (as_user_exec "$@"); }

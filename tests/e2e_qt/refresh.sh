@@ -127,7 +127,8 @@ case $case_name in
     # The session is gone: its X server or Wayland compositor no longer answers.
     write_refresh_settings "$yesterday"
     keep_settings
-    for environment in "DISPLAY=:97" "WAYLAND_DISPLAY=zorvel-gone XDG_RUNTIME_DIR=$RUN" "DISPLAY="; do
+    gone=$(unanswered_display) || fail "no display number free of X servers"
+    for environment in "DISPLAY=:$gone" "WAYLAND_DISPLAY=zorvel-gone XDG_RUNTIME_DIR=$RUN" "DISPLAY="; do
       (
         unset DISPLAY
         export $environment

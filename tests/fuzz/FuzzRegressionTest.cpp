@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "TestFolders.h"
 #include "render/Error.h"
+#include "tests/ScratchFolder.h"
 #include "tests/desktop/PlatformPictureTypes.h"
 #include "tests/fuzz/SettingsRoundTrip.h"
 
@@ -20,7 +22,7 @@ std::string ReadBytes(const fs::path& path) {
 
 std::vector<fs::path> Inputs(const std::string& target) {
   std::vector<fs::path> inputs;
-  const fs::path folder = fs::path(ZORVEL_FUZZ_REGRESSIONS) / target;
+  const fs::path folder = fs::path(reinterpret_cast<const char8_t*>(kFuzzRegressionFolder)) / target;
   if (fs::is_directory(folder))
     for (const auto& entry : fs::directory_iterator(folder)) inputs.push_back(entry.path());
   return inputs;
@@ -29,8 +31,8 @@ std::vector<fs::path> Inputs(const std::string& target) {
 // Each input is read under the extension of its target's kind, as a chosen picture is,
 // and drawn when it loads. An input named "refused-..." must be refused with a TError.
 TEST(FuzzRegressions, PicturesAreReadOrRefusedWithAClearError) {
-  const fs::path folder = fs::temp_directory_path() / "zorvel-fuzz-regressions";
-  fs::create_directories(folder);
+  const TScratchFolder scratch("zorvel-fuzz-regressions");
+  const fs::path& folder = scratch.Path();
   int replayed = 0;
   for (const auto& [target, extension] :
        {std::pair{"jpeg", "jpg"}, std::pair{"bmp", "bmp"}, std::pair{"ico", "ico"}, std::pair{"wmf", "wmf"},
@@ -55,7 +57,6 @@ TEST(FuzzRegressions, PicturesAreReadOrRefusedWithAClearError) {
       ++replayed;
     }
   }
-  fs::remove_all(folder);
   EXPECT_GT(replayed, 0);
 }
 

@@ -47,9 +47,10 @@ const char* const kFirstRun =
 
 int main(int argc, char** argv) {
   using namespace zorvel;
-  if (argc != 2) return 2;
+  if (argc != 3) return 2;
   QGuiApplication app(argc, argv);
   const fs::path out = argv[1];
+  const fs::path fixtures = argv[2];
   Write(out / "jpeg/gradient.jpg", Encoded(Gradient(16, 12, QImage::Format_RGB32), "jpg"));
   Write(out / "jpeg/grey.jpg", Encoded(Gradient(9, 7, QImage::Format_Grayscale8), "jpg"));
   Write(out / "bmp/gradient.bmp", Encoded(Gradient(5, 3, QImage::Format_RGB888), "bmp"));
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   // The pictures the kinds' table test reads, GIF among them, which Qt cannot write.
   for (const char* kind : {"png", "gif", "webp", "tif"}) {
     for (const char* name : {"opaque-6x4.", "alpha-6x4."}) {
-      const fs::path source = fs::path(ZORVEL_TEST_FIXTURES) / (std::string(name) + kind);
+      const fs::path source = fixtures / (std::string(name) + kind);
       const std::string target = kind == std::string("tif") ? "tiff" : kind;
       fs::create_directories(out / target);
       fs::copy_file(source, out / target / source.filename(), fs::copy_options::overwrite_existing);
