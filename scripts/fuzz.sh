@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets (built by the fuzz preset) for SECONDS each, two at a time. Each
+# Runs the fuzz targets (built by the sanitize preset) for SECONDS each, as many at once as
+# the machine has cores (ZORVEL_FUZZ_JOBS sets another number): each has a core. Each
 # starts from its seeds, the inputs that ever failed and what earlier runs found worth
 # keeping. An input that makes a target fail is copied to tests/fuzz/regressions/<target>/
 # (the ordinary tests replay it from there) and the run fails.
@@ -17,7 +18,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(settings jpeg bmp ico wmf emf png gif webp tiff)
-build=build/fuzz
+build=build/sanitize
 
 run_one() {
   local target=$1 corpus=$build/corpus/$1 findings=$build/findings/$1 log=$build/logs/$1.log
@@ -44,10 +45,12 @@ run_one() {
   fi
 }
 
+jobs=${ZORVEL_FUZZ_JOBS:-$(nproc)}
+[ "$jobs" -ge 1 ] || jobs=1
 failed=0
-for ((i = 0; i < ${#targets[@]}; i += 2)); do
+for ((i = 0; i < ${#targets[@]}; i += jobs)); do
   pids=()
-  for target in "${targets[@]:i:2}"; do
+  for target in "${targets[@]:i:jobs}"; do
     run_one "$target" &
     pids+=($!)
   done
