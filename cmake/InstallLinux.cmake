@@ -18,7 +18,8 @@ foreach(size 48 64 128)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
     COMMAND ${ZORVEL_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${PROJECT_SOURCE_DIR}/resources/zorvel.svg
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/zorvel.svg
-    COMMENT "Drawing the ${size}-pixel icon")
+    COMMENT "Drawing the ${size}-pixel icon"
+    VERBATIM)
   install(FILES ${icon} DESTINATION ${icons}/${size}x${size}/apps)
   list(APPEND drawn_icons ${icon})
 endforeach()

@@ -25,7 +25,8 @@ add_custom_command(
   OUTPUT ${generated}/changelog.gz ${generated}/zorvel.1.gz
   COMMAND gzip -9nkf ${generated}/changelog ${generated}/zorvel.1
   DEPENDS ${generated}/changelog ${generated}/zorvel.1
-  COMMENT "Compressing the changelog and the manual page")
+  COMMENT "Compressing the changelog and the manual page"
+  VERBATIM)
 add_custom_target(zorvel_deb_docs ALL DEPENDS ${generated}/changelog.gz ${generated}/zorvel.1.gz)
 install(FILES ${generated}/zorvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/deb/copyright ${generated}/changelog.gz

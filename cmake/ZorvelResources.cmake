@@ -11,7 +11,8 @@ if(NOT TARGET zorvel_pictures)
     # Hot spot 0,16: the pipette's tip at the picture's left edge.
     COMMAND Python3::Interpreter ${sources}/xpm-to-cur.py ${sources}/Curseur1.xpm ${cursor} 0 16
     DEPENDS ${sources}/xpm-to-cur.py ${sources}/xpm_reader.py ${sources}/Curseur1.xpm
-    COMMENT "Making the pipette cursor")
+    COMMENT "Making the pipette cursor"
+    VERBATIM)
   set(ZORVEL_RESOURCE_FILES ${cursor})
   # One 32-bit bitmap with alpha per picture the forms name (ui/table/ControlPictures.h).
   foreach(picture ECRAN BOULE BOULE_HAUT_GAUCHE BOULE_HAUT_DROITE BOULE_BAS_DROITE BOULE_BAS_GAUCHE PIPETTE
@@ -22,7 +23,8 @@ if(NOT TARGET zorvel_pictures)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${resources}
       COMMAND Python3::Interpreter ${sources}/xpm-to-bmp.py ${sources}/pictures/${picture}.xpm ${bitmap}
       DEPENDS ${sources}/xpm-to-bmp.py ${sources}/xpm_reader.py ${sources}/pictures/${picture}.xpm
-      COMMENT "Making the picture ${picture}")
+      COMMENT "Making the picture ${picture}"
+      VERBATIM)
     list(APPEND ZORVEL_RESOURCE_FILES ${bitmap})
   endforeach()
   set(ZORVEL_RESOURCE_FILES ${ZORVEL_RESOURCE_FILES} CACHE INTERNAL "")
