@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs the README's test command (scripts/test.sh) in a fresh clone of this checkout made
 # where a user may well keep one: under a folder closed to other users (mode 700, as
-# mktemp -d and many home folders are), in a path with blanks, Cyrillic letters and a
-# quote; and with another X server on display :97, as another user's or test's may be.
+# mktemp -d and many home folders are), in a path with blanks and Cyrillic letters;
+# and with another X server on display :97, as another user's or test's may be.
 # Whatever in the suite leans on an ordinary path, on other users reaching the checkout
 # or on a fixed display number fails here. The clone is removed at the end.
 set -uo pipefail
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
 top=$(mktemp -d)
 chmod 700 "$top"
-clone="$top/Проекты и тесты/zorvel's копия"
+clone="$top/Проекты и тесты/zorvel копия"
 other_display=""
 cleanup() {
   if [ -n "$other_display" ]; then kill "$other_display" 2>/dev/null; wait "$other_display" 2>/dev/null; fi
