@@ -6,6 +6,7 @@
 #include "platform/qt/system/RefreshUnitFiles.h"
 #include "platform/qt/system/SystemdEscape.h"
 #include "render/Error.h"
+#include "schedule/RefreshNames.h"
 
 namespace zorvel {
 namespace {

@@ -2,14 +2,10 @@
 
 #include "platform/qt/system/SystemdEscape.h"
 #include "render/Error.h"
+#include "schedule/RefreshNames.h"
 
 namespace zorvel {
 namespace {
-
-constexpr const char* kPrefix = "zorvel-refresh-";
-// systemd refuses unit names longer than this; a folder of Cyrillic names passes it
-// soon: each letter is two bytes, eight characters once escaped.
-constexpr size_t kUnitNameMax = 255;
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
@@ -41,40 +37,40 @@ std::string NoSpecifiers(const std::string& text) {
   return out;
 }
 
-std::string UnitBaseName(const std::string& folder) {
-  const std::string escaped = kPrefix + SystemdEscapePath(folder);
-  if (escaped.size() + std::string(".service").size() <= kUnitNameMax) return escaped;
-  return kPrefix + ShortHash(folder);
-}
-
-std::string ServiceText(const std::string& program, const std::string& folder) {
+std::string ServiceText(const TRefreshPlan& plan) {
   return "[Unit]\n"
          "Description=Зорвель: календарь на обоях, папка " +
-         NoSpecifiers(folder) +
+         NoSpecifiers(plan.StartDirectory) +
          "\n"
          "\n"
          "[Service]\n"
          "Type=oneshot\n"
          "ExecStart=" +
-         SystemdExecPath(program) +
-         " --refresh\n"
-         "WorkingDirectory=" +
-         NoSpecifiers(folder) +
+         SystemdExecPath(plan.Program) + " " + plan.Argument +
          "\n"
-         // A refresh takes a second or two; one that hangs on a desktop that does not
-         // answer must not stay until the next day.
-         "TimeoutStartSec=5min\n";
+         "WorkingDirectory=" +
+         NoSpecifiers(plan.StartDirectory) +
+         "\n"
+         "TimeoutStartSec=" +
+         std::to_string(plan.TimeLimitMinutes) + "min\n";
 }
 
-std::string TimerText(const std::string& folder) {
+// The plan's daily start, resume and unlock are all this timer's: systemd fires a
+// calendar time that passed during sleep at resume, and the timer runs while the screen
+// is locked. Its log-on is the autostart entry's.
+std::string TimerText(const TRefreshPlan& plan) {
   return "[Unit]\n"
          "Description=Зорвель: календарь на обоях каждый день, папка " +
-         NoSpecifiers(folder) +
+         NoSpecifiers(plan.StartDirectory) +
          "\n"
          "\n"
          "[Timer]\n"
-         "OnCalendar=*-*-* 00:00:30\n"
-         "Persistent=true\n"
+         "OnCalendar=*-*-* " +
+         TimeOfDayText(plan.DailyAt) +
+         "\n"
+         "Persistent=" +
+         (plan.CatchUpMissedDay ? "true" : "false") +
+         "\n"
          // The day also changes when the clock or the time zone is set anew.
          "OnClockChange=true\n"
          "OnTimezoneChange=true\n"
@@ -101,18 +97,18 @@ std::string DesktopString(const std::string& text) {
   return out;
 }
 
-std::string AutostartText(const std::string& program, const std::string& folder) {
+std::string AutostartText(const TRefreshPlan& plan) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=Зорвель: обновление календаря\n"
          "Comment=Календарь на обоях, папка " +
-         DesktopString(folder) +
+         DesktopString(plan.StartDirectory) +
          "\n"
          "Exec=" +
-         DesktopExecWord(program) +
-         " --refresh\n"
+         DesktopExecWord(plan.Program) + " " + plan.Argument +
+         "\n"
          "Path=" +
-         DesktopString(folder) +
+         DesktopString(plan.StartDirectory) +
          "\n"
          "Terminal=false\n"
          "NoDisplay=true\n"
@@ -135,20 +131,22 @@ std::string DesktopExecWord(const std::string& word) {
 }
 
 TRefreshUnitFiles RefreshUnitNamesFor(const std::string& folder) {
-  const std::string base = UnitBaseName(folder);
-  // The autostart entry's name becomes a unit name too, escaped once more by systemd's
-  // generator on desktops started by systemd: the folder itself would not fit there.
-  return {base + ".service", base + ".timer", kPrefix + ShortHash(folder) + ".desktop", "", "", ""};
+  const TRefreshUnitNames names = RefreshUnitNames(folder, SystemdEscapePath(folder));
+  return {names.Service, names.Timer, names.Autostart, "", "", ""};
+}
+
+TRefreshUnitFiles RefreshUnitFilesFor(const TRefreshPlan& plan) {
+  CheckWritable(plan.StartDirectory);
+  CheckProgram(plan.Program);
+  TRefreshUnitFiles files = RefreshUnitNamesFor(plan.StartDirectory);
+  files.Service = ServiceText(plan);
+  files.Timer = TimerText(plan);
+  files.Autostart = AutostartText(plan);
+  return files;
 }
 
 TRefreshUnitFiles RefreshUnitFilesFor(const std::string& program, const std::string& folder) {
-  CheckWritable(folder);
-  CheckProgram(program);
-  TRefreshUnitFiles files = RefreshUnitNamesFor(folder);
-  files.Service = ServiceText(program, folder);
-  files.Timer = TimerText(folder);
-  files.Autostart = AutostartText(program, folder);
-  return files;
+  return RefreshUnitFilesFor(RefreshPlanFor(program, folder));
 }
 
 }  // namespace zorvel

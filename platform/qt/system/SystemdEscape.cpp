@@ -1,6 +1,5 @@
 #include "platform/qt/system/SystemdEscape.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -47,18 +46,6 @@ std::string SystemdEscapePath(const std::string& path) {
     }
   }
   return escaped;
-}
-
-std::string ShortHash(const std::string& text) {
-  // FNV-1a: stable from one run and one build to the next, unlike std::hash.
-  uint64_t hash = 14695981039346656037ull;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  char digits[17];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-  return digits;
 }
 
 }  // namespace zorvel

@@ -8,7 +8,4 @@ namespace zorvel {
 // "_" and a "." that does not lead becomes "\xNN"; the root is "-".
 std::string SystemdEscapePath(const std::string& path);
 
-// Sixteen hex digits that stand for a text in a name where the text itself would not fit.
-std::string ShortHash(const std::string& text);
-
 }  // namespace zorvel

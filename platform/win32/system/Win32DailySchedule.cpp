@@ -4,6 +4,7 @@
 #include "platform/win32/system/Win32RefreshTask.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "render/Error.h"
+#include "schedule/RefreshNames.h"
 
 // After the system's own header, which it needs.
 #define SECURITY_WIN32
@@ -11,15 +12,6 @@
 
 namespace zorvel {
 namespace {
-
-std::wstring ProgramPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) return path.substr(0, length);
-    path.resize(path.size() * 2);
-  }
-}
 
 // The daily trigger's first day: today, in the computer's local time.
 std::wstring Today() {
@@ -32,6 +24,15 @@ std::wstring Today() {
 
 }  // namespace
 
+std::wstring ProgramPath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return path.substr(0, length);
+    path.resize(path.size() * 2);
+  }
+}
+
 std::wstring CurrentUserId() {
   wchar_t name[512];
   ULONG length = 512;
@@ -40,7 +41,8 @@ std::wstring CurrentUserId() {
   return GetUserNameW(name, &shortLength) ? name : L"";
 }
 
-Win32DailySchedule::Win32DailySchedule() : user_(CurrentUserId()) {}
+Win32DailySchedule::Win32DailySchedule(std::wstring program, TTaskNames names)
+    : program_(std::move(program)), names_(std::move(names)), user_(CurrentUserId()) {}
 Win32DailySchedule::~Win32DailySchedule() = default;
 
 // A scheduler that is there but does not answer is no reason to grey the item: choosing
@@ -60,13 +62,19 @@ std::wstring Win32DailySchedule::TaskName(const std::string& startDirectory) con
   return RefreshTaskName(user_, SystemToWide(startDirectory));
 }
 
+TRefreshPlan Win32DailySchedule::Plan(const std::string& startDirectory) const {
+  return RefreshPlanFor(WideToUtf8(program_), SystemToUtf8(startDirectory));
+}
+
+// A task of this name that starts another program file (the program was moved since),
+// in another folder or at other times is not this program's daily refresh.
 bool Win32DailySchedule::IsRegistered(const std::string& startDirectory) {
-  return Folder().Exists(TaskName(startDirectory));
+  const std::optional<TStoredTask> task = Folder().Read(TaskName(startDirectory));
+  return task && TaskStartsPlan(*task, Plan(startDirectory), user_);
 }
 
 std::string Win32DailySchedule::Register(const std::string& startDirectory) {
-  const std::wstring folder = SystemToWide(startDirectory);
-  Folder().Register(TaskName(startDirectory), RefreshTaskXml({ProgramPath(), folder, user_, Today()}));
+  Folder().Register(TaskName(startDirectory), RefreshTaskXml(Plan(startDirectory), user_, Today()));
   return {};
 }
 
@@ -75,7 +83,7 @@ void Win32DailySchedule::Unregister(const std::string& startDirectory) { Folder(
 int Win32DailySchedule::UnregisterAll() {
   const std::wstring prefix = Utf8ToWide(kRefreshTaskPrefix);
   int removed = 0;
-  for (const std::wstring& name : Folder().Names()) {
+  for (const std::wstring& name : names_(Folder())) {
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     // Another user's task of the same program stays.
     if (lstrcmpiW(Folder().Author(name).c_str(), user_.c_str()) != 0) continue;

@@ -1,27 +1,23 @@
 #pragma once
 #include <string>
 
+#include "platform/win32/system/Win32TaskFolder.h"
+#include "schedule/RefreshPlan.h"
+
 namespace zorvel {
 
-// The Task Scheduler task that starts this program with --refresh in one start folder,
-// for one user: its name and its definition in the scheduler's own XML form.
-struct TRefreshTaskPlan {
-  std::wstring Program;         // this program's full path
-  std::wstring StartDirectory;  // the folder whose settings file the refresh reads
-  std::wstring UserId;          // DOMAIN\user: the task runs for this user only
-  std::wstring FirstDay;        // "2026-12-16": the daily trigger counts from this day
-};
+// The Task Scheduler's spelling of the daily refresh's plan, whose paths are UTF-8: one
+// task per user and start folder, in the scheduler's root folder.
 
-// Every task of ours begins with this (UTF-8), in the scheduler's root folder.
-constexpr char kRefreshTaskPrefix[] = "Зорвель — ";
-
-// The prefix and a short hash of the user and the folder (case ignored, as the file
-// system does): two folders get two tasks, and two users of one folder never share one.
+// The plan's name for the user and the folder, case ignored as the file system does:
+// two folders get two tasks, and two users of one folder never share one.
 std::wstring RefreshTaskName(const std::wstring& userId, const std::wstring& startDirectory);
 
-// The definition: at log-on, daily at 00:00:30 (run as soon as possible when the start
-// was missed), at the session's unlock and after a resume from sleep; only while the
-// user is logged on, on battery too, for a few minutes at most.
-std::wstring RefreshTaskXml(const TRefreshTaskPlan& plan);
+// The definition, for `userId` (DOMAIN\user) alone and only while they are logged on, on
+// battery too; the daily trigger counts from `firstDay` ("2026-12-16").
+std::wstring RefreshTaskXml(const TRefreshPlan& plan, const std::wstring& userId, const std::wstring& firstDay);
+
+// Whether the stored task starts the plan's program in its folder with its triggers.
+bool TaskStartsPlan(const TStoredTask& task, const TRefreshPlan& plan, const std::wstring& userId);
 
 }  // namespace zorvel

@@ -1,11 +1,42 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct ITaskFolder;
 
 namespace zorvel {
+
+struct TStoredExec {
+  std::wstring Path;
+  std::wstring Arguments;
+  std::wstring WorkingDirectory;
+};
+
+// TASK_SESSION_UNLOCK, which MinGW's header lacks.
+constexpr int kTaskSessionUnlock = 8;
+
+// One trigger as the scheduler keeps it; the fields its kind has not stay empty.
+struct TStoredTrigger {
+  int Type = 0;  // TASK_TRIGGER_TYPE2
+  bool Enabled = true;
+  std::wstring StartBoundary;
+  std::wstring UserId;
+  int DaysInterval = 0;
+  int StateChange = 0;  // kTaskSessionUnlock or another change of the session
+  std::wstring Subscription;
+};
+
+// What a registered task starts and when, read back from the scheduler.
+struct TStoredTask {
+  std::wstring Documentation;
+  std::vector<TStoredExec> Execs;
+  bool OtherActions = false;  // an action that starts no program
+  std::vector<TStoredTrigger> Triggers;
+  bool StartWhenAvailable = false;
+  std::wstring ExecutionTimeLimit;  // "PT5M"
+};
 
 // The Task Scheduler 2.0 root folder of tasks, reached through ITaskService as the user
 // who runs this program: no administrator rights are asked for. Needs COM on the thread.
@@ -31,6 +62,8 @@ class Win32TaskFolder {
   std::wstring Author(const std::wstring& name);
   // The definition as the scheduler stores it.
   std::wstring Xml(const std::wstring& name);
+  // Nothing when there is no such task.
+  std::optional<TStoredTask> Read(const std::wstring& name);
 
  private:
   explicit Win32TaskFolder(ITaskFolder* folder) : folder_(folder) {}
