@@ -2,8 +2,9 @@
 
 namespace zorvel {
 
-// The whole program's run, from start to the end of the message loop. Each platform
-// layer defines it: it builds the platform's services and drives the main window.
+// The whole program's run, from start to end. Each platform layer defines it, and only
+// as this: it makes its factory of services (IProgramPlatform) and hands the command line
+// to RunCommandLine.
 int RunProgram(int argc, char** argv);
 
 }  // namespace zorvel

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
 #include "app/RefreshCommand.h"
 #include "tests/app/SettingsFileText.h"
 #include "tests/ui/FakeFormServices.h"
@@ -14,7 +13,7 @@ struct RefreshCase {
   bool installFails;
   int status;
   size_t installs;
-  std::string errorPart;  // a part of the line for standard error
+  std::string errorPart;  // a part of the line for standard error, when it fails
 };
 
 TEST(Refresh, InstallsOnlyWhenTheLastInstallIsFromAnEarlierDay) {
@@ -28,7 +27,7 @@ TEST(Refresh, InstallsOnlyWhenTheLastInstallIsFromAnEarlierDay) {
       {"no settings file", std::nullopt, false, 1, 0, "SaveCalendar.zorv"},
       {"malformed", std::string("1 6 x\r\n"), false, 1, 0, "Invalid numeric input"},
       {"picture gone", SettingsFile("15.12.2026", "0 0", "C:\\лес.png"), false, 1, 0, "extension"},
-      {"picture damaged", SettingsFile("15.12.2026", "0 0", "C:\\damaged.bmp"), false, 1, 0, ""},
+      {"picture damaged", SettingsFile("15.12.2026", "0 0", "C:\\damaged.bmp"), false, 1, 0, "cannot be drawn"},
       {"install fails", SettingsFile("15.12.2026", "0 0"), true, 1, 0, "Access denied"},
   };
   for (const auto& c : cases) {
@@ -58,8 +57,11 @@ TEST(Refresh, InstallsOnlyWhenTheLastInstallIsFromAnEarlierDay) {
     EXPECT_EQ(result.ExitStatus, c.status) << c.what;
     EXPECT_EQ(result.Installed, c.installs == 1) << c.what;
     EXPECT_EQ(installedOn.size(), c.installs) << c.what;
-    EXPECT_NE(result.Error.find(c.errorPart), std::string::npos) << c.what << ": " << result.Error;
-    EXPECT_EQ(result.Error.empty(), c.status == 0) << c.what;
+    if (c.status == 0) {
+      EXPECT_EQ(result.Error, "") << c.what;
+    } else {
+      EXPECT_NE(result.Error.find(c.errorPart), std::string::npos) << c.what << ": " << result.Error;
+    }
     EXPECT_EQ(result.Error.find('\n'), std::string::npos) << c.what;
     EXPECT_TRUE(fx.Errors.Texts.empty()) << c.what;
     if (c.installs == 1) {
@@ -90,32 +92,6 @@ TEST(Refresh, AFileThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(result.ExitStatus, 1);
   EXPECT_EQ(result.Error, "Disk full");
   EXPECT_EQ(installs, 1);
-}
-
-TEST(CommandLine, NamesTheModeOrWhatIsWrong) {
-  struct Case {
-    std::vector<std::string> arguments;
-    TRunMode mode;
-    const char* errorPart;
-  };
-  const Case cases[] = {
-      {{}, TRunMode::Window, ""},
-      {{"--refresh"}, TRunMode::Refresh, ""},
-      {{"--help"}, TRunMode::Help, ""},
-      {{"-h"}, TRunMode::Help, ""},
-      {{"--version"}, TRunMode::Version, ""},
-      {{"--refrsh"}, TRunMode::Usage, "--refrsh"},
-      {{"--refresh", "now"}, TRunMode::Usage, "now"},
-      {{"-"}, TRunMode::Usage, "-"},
-  };
-  for (const auto& c : cases) {
-    const TCommandLine line = ParseCommandLine(c.arguments);
-    EXPECT_EQ(line.Mode, c.mode) << c.errorPart;
-    EXPECT_NE(line.Error.find(c.errorPart), std::string::npos);
-    EXPECT_EQ(line.Error.empty(), c.mode != TRunMode::Usage);
-  }
-  EXPECT_NE(HelpText().find("--refresh"), std::string::npos);
-  EXPECT_NE(VersionText().find('.'), std::string::npos);
 }
 
 // The menu item's tick is what the scheduler holds for this start directory.

@@ -32,7 +32,7 @@ run() {
   no_wine_faults "$scratch/err"
   out=$(cat "$scratch/out")
   # The program's lines begin with its name; wine's own notes say other things.
-  err=$(grep -a '^zorvel: ' "$scratch/err" || true)
+  err=$(grep -a '^Зорвель: ' "$scratch/err" || true)
   local process
   process=$(grep -a 'trace:loaddll:.*Loaded L".*zorvel.exe"' "$scratch/err" | head -n 1 | cut -d: -f1)
   [ -n "$process" ] || fail "the program's process is not in wine's trace"
