@@ -1,35 +1,15 @@
 #include "app/RefreshCommand.h"
 
 #include <exception>
+#include <memory>
 
 #include "app/CommandLine.h"
-#include "ui/Form1.h"
+#include "render/Error.h"
+#include "settings/AutoRun.h"
+#include "settings/SettingsFile.h"
 
 namespace zorvel {
 namespace {
-
-// The parts of the window a refresh never opens. Should anything ask them, they answer
-// as a user who cancels, and an error box is kept for the one line of the report.
-struct TNoDialogs : IColorDialog, IFontDialog, IOpenPictureDialog {
-  bool Execute(TColor&, TCustomColors&) override { return false; }
-  bool Execute(TFont&) override { return false; }
-  bool Execute(std::string&) override { return false; }
-};
-
-struct TNoWindow : IWindowHost, IAboutWindow, IMessageBox, IDailySchedule {
-  std::string Shown;
-  void Show() override {}
-  void Hide() override {}
-  void Terminate() override {}
-  void ShowModal() override {}
-  void ShowError(const std::string& text, const std::string&) override {
-    if (Shown.empty()) Shown = text;
-  }
-  std::string Unavailable() override { return "-"; }
-  bool IsRegistered(const std::string&) override { return false; }
-  std::string Register(const std::string&) override { return {}; }
-  void Unregister(const std::string&) override {}
-};
 
 // The report is one line, whatever the message holds.
 std::string OneLine(std::string text) {
@@ -39,16 +19,38 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// The settings file of the current directory, read as a start reads it; an install when
+// it is due, after which the file is written as a close after an install writes it.
+bool RefreshIfDue(const TRefreshServices& services) {
+  const std::string path = SettingsFilePath(services.Files, services.Files.CurrentDirectory());
+  const TColor desktopColor = services.Desktop.GetDesktopColor();
+  TSettingsRecord record;
+  if (!ReadSettingsFile(services.Files, path, record)) {
+    throw TError("Cannot open file \"" + path + "\". The settings file is missing");
+  }
+  const int pixelsPerInch = services.Screen.PixelsPerInch();
+  TSettings settings = SettingsFromRecord(record, pixelsPerInch);
+  // At a start a saved picture that cannot be read is forgotten without a word; here
+  // nobody would see the calendar drawn without it, so its own error is the answer.
+  std::unique_ptr<IPicture> picture;
+  if (!settings.PictureFile.empty()) picture = services.Pictures.LoadPictureUnchecked(settings.PictureFile);
+
+  const TDate today = services.Clock.Today();
+  if (!IsRefreshDue(services.Dates, settings.LastInstallDate, today)) return false;
+  TCalendarStyle style = settings.Style;
+  style.Picture = picture.get();
+  style.DesktopColor = desktopColor;
+  services.Install(style, WeekStartCode(style.WeekStart), today);
+  settings.LastInstallDate = services.Dates.DateToText(services.Clock.Today());
+  WriteSettingsFile(services.Files, path, settings, pixelsPerInch);
+  return true;
+}
+
 }  // namespace
 
 TRefreshResult RunRefreshCommand(const TRefreshServices& services) {
-  TNoDialogs dialogs;
-  TNoWindow window;
-  TForm1 form(TForm1Services{dialogs, dialogs, dialogs, services.Pictures, services.Screen, services.Desktop,
-                             services.Files, services.Dates, services.Clock, window, window, window, window,
-                             services.Install});
   try {
-    const bool installed = form.RefreshIfDue();
+    const bool installed = RefreshIfDue(services);
     return {kExitOk, installed, ""};
   } catch (const std::exception& error) {
     return {kExitFailure, false, OneLine(error.what())};

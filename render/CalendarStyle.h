@@ -69,6 +69,7 @@ struct TCalendarStyle {
   int PictureArrangement = paStretch;
   IPicture* Picture = nullptr;  // not owned; null when no picture is chosen
   TColor DesktopColor = RGBColor(70, 136, 136);
+  friend bool operator==(const TCalendarStyle&, const TCalendarStyle&) = default;
 };
 
 // The main window's design values.

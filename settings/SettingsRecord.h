@@ -33,7 +33,7 @@ enum TGeneralSetting {
 constexpr int FontPanelCount = 3;
 
 // The settings file's values, by position. Raw values as read or to be written: what
-// they do to the controls is decided when they are applied.
+// they mean is decided where they become settings (settings/Settings.h).
 struct TSettingsRecord {
   std::array<int, GeneralSettingCount> General{};
   std::string PictureFile;

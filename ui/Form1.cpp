@@ -38,12 +38,14 @@ TForm1::TForm1(TForm1Services services)
       ShapeFonteMois("ShapeFonteMois", DesignText(ekMois)),
       ShapeMoisFond("ShapeMoisFond", DesignBack(ekMois)),
       ShapeCadreMois("ShapeCadreMois", DesignFrame(ekMois)),
-      Trans_Jour("Trans_Jour", 0, 100, DesignTransparency(ekJour)),
-      Trans_JourEnCours("Trans_JourEnCours", 0, 100, DesignTransparency(ekJourEnCours)),
-      Trans_NoSemaine("Trans_NoSemaine", 0, 100, DesignTransparency(ekNoSemaine)),
-      Trans_WeekEnd("Trans_WeekEnd", 0, 100, DesignTransparency(ekWeekEnd)),
-      Trans_Semaine("Trans_Semaine", 0, 100, DesignTransparency(ekSemaine)),
-      Trans_Mois("Trans_Mois", 0, 100, DesignTransparency(ekMois)),
+      Trans_Jour("Trans_Jour", kTransparencyRange.Min, kTransparencyRange.Max, DesignTransparency(ekJour)),
+      Trans_JourEnCours("Trans_JourEnCours", kTransparencyRange.Min, kTransparencyRange.Max,
+                        DesignTransparency(ekJourEnCours)),
+      Trans_NoSemaine("Trans_NoSemaine", kTransparencyRange.Min, kTransparencyRange.Max,
+                      DesignTransparency(ekNoSemaine)),
+      Trans_WeekEnd("Trans_WeekEnd", kTransparencyRange.Min, kTransparencyRange.Max, DesignTransparency(ekWeekEnd)),
+      Trans_Semaine("Trans_Semaine", kTransparencyRange.Min, kTransparencyRange.Max, DesignTransparency(ekSemaine)),
+      Trans_Mois("Trans_Mois", kTransparencyRange.Min, kTransparencyRange.Max, DesignTransparency(ekMois)),
       Panel3("Panel3", Design().DateFont),
       Panel1("Panel1", Design().DayNameFont),
       Panel2("Panel2", Design().MonthFont),
@@ -201,37 +203,6 @@ TElementRow TForm1::ElementRow(int kind) {
       return {ShapeFonteMois, ShapeMoisFond, EnCadreMois, Trans_Mois, ShapeCadreMois};
   }
   throw std::out_of_range("element kind");
-}
-
-TCalendarStyle TForm1::ReadStyle() {
-  TCalendarStyle style;
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
-    TElementRow row = ElementRow(kind);
-    style.Elements[kind] = {row.TextColor.BrushColor(), row.BackColor.BrushColor(), row.Frame.ItemIndex(),
-                            row.FrameColor.BrushColor(), row.Transparency.Value()};
-  }
-  style.DateFont = Panel3.Font();
-  style.DayNameFont = Panel1.Font();
-  style.MonthFont = Panel2.Font();
-  style.Orientation = Sens.ItemIndex();
-  style.WeeksPerLine = semaine.ItemIndex() + 1;
-  style.DayNameForm = joursemaine.ItemIndex();
-  style.MonthNameForm = Libellemois.ItemIndex();
-  style.WeekStart = Debutsemaine.ItemIndex();
-  style.ShowYear = afficheannee.Checked();
-  style.ShowWeekNumbers = AfficheSemaine.Checked();
-  style.ColumnGap = SpinEdit1.Value();
-  style.RowGap = SpinEdit2.Value();
-  style.MarginLeft = MMGauche.Value();
-  style.MarginTop = MMHaut.Value();
-  style.MarginRight = MMDroite.Value();
-  style.MarginBottom = MMBas.Value();
-  style.CalendarPosition = CalendarPosition;
-  style.PicturePosition = PicturePosition;
-  style.PictureArrangement = Arrange_Image.ItemIndex();
-  style.Picture = Image1.Picture();
-  style.DesktopColor = ShapeFondImage.BrushColor();
-  return style;
 }
 
 }  // namespace zorvel

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "render/CalendarStyle.h"
+#include "settings/SettingsLimits.h"
+#include "settings/SettingsRecord.h"
 #include "ui/Form1Services.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ComboBox.h"
@@ -55,24 +57,24 @@ class TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   // Radio groups.
-  TRadioGroup Sens{"Sens", 2, orVertical};
-  TRadioGroup semaine{"semaine", 2, 0};
-  TRadioGroup joursemaine{"joursemaine", 3, dnFull};
-  TRadioGroup Libellemois{"Libellemois", 2, mnFull};
-  TRadioGroup Debutsemaine{"Debutsemaine", 2, wsMonday};
-  TRadioGroup Arrange_Image{"Arrange_Image", 3, paStretch};
+  TRadioGroup Sens{"Sens", kOrientationItems, orVertical};
+  TRadioGroup semaine{"semaine", kWeeksPerLineItems, 0};
+  TRadioGroup joursemaine{"joursemaine", kDayNameFormItems, dnFull};
+  TRadioGroup Libellemois{"Libellemois", kMonthNameFormItems, mnFull};
+  TRadioGroup Debutsemaine{"Debutsemaine", kWeekStartItems, wsMonday};
+  TRadioGroup Arrange_Image{"Arrange_Image", kPictureArrangementItems, paStretch};
 
   // Gaps, margins, display extras, automatic run.
-  TSpinEdit SpinEdit1{"SpinEdit1", -3, 30, 1};
-  TSpinEdit SpinEdit2{"SpinEdit2", -3, 30, 1};
+  TSpinEdit SpinEdit1{"SpinEdit1", kGapRange.Min, kGapRange.Max, 1};
+  TSpinEdit SpinEdit2{"SpinEdit2", kGapRange.Min, kGapRange.Max, 1};
   TCheckBox AfficheSemaine{"AfficheSemaine", false};
   TCheckBox afficheannee{"afficheannee", true};
   TCheckBox CheckBox1{"CheckBox1", false};
   TCheckBox CheckBox2{"CheckBox2", false};
-  TSpinEdit MMGauche{"MMGauche", 0, 1000, 10};
-  TSpinEdit MMHaut{"MMHaut", 0, 1000, 20};
-  TSpinEdit MMDroite{"MMDroite", 0, 1000, 10};
-  TSpinEdit MMBas{"MMBas", 0, 1000, 10};
+  TSpinEdit MMGauche{"MMGauche", kMarginRange.Min, kMarginRange.Max, 10};
+  TSpinEdit MMHaut{"MMHaut", kMarginRange.Min, kMarginRange.Max, 20};
+  TSpinEdit MMDroite{"MMDroite", kMarginRange.Min, kMarginRange.Max, 10};
+  TSpinEdit MMBas{"MMBas", kMarginRange.Min, kMarginRange.Max, 10};
 
   // Element rows, in TElementKind order.
   TShape ShapeJourFonte, ShapeJourFond, ShapeCadreJour;
@@ -81,9 +83,9 @@ class TForm1 {
   TShape ShapePoliceWeekEnd, ShapeFondWeekEnd, ShapeCadreWeeKend;
   TShape ShapeCouleurPolice, ShapeSemaineFond, ShapeCadreSemaine;
   TShape ShapeFonteMois, ShapeMoisFond, ShapeCadreMois;
-  TComboBox EncadreJour{"EncadreJour", 4}, EncadreJourEnCours{"EncadreJourEnCours", 4},
-      EncadreNoSemaine{"EncadreNoSemaine", 4}, Encadre_WeekEnd{"Encadre_WeekEnd", 4},
-      EnCadreSemaine{"EnCadreSemaine", 4}, EnCadreMois{"EnCadreMois", 4};
+  TComboBox EncadreJour{"EncadreJour", kFrameKindItems}, EncadreJourEnCours{"EncadreJourEnCours", kFrameKindItems},
+      EncadreNoSemaine{"EncadreNoSemaine", kFrameKindItems}, Encadre_WeekEnd{"Encadre_WeekEnd", kFrameKindItems},
+      EnCadreSemaine{"EnCadreSemaine", kFrameKindItems}, EnCadreMois{"EnCadreMois", kFrameKindItems};
   TSpinEdit Trans_Jour, Trans_JourEnCours, Trans_NoSemaine, Trans_WeekEnd, Trans_Semaine, Trans_Mois;
 
   // Eyedropper pictures beside the text and background boxes.
@@ -128,7 +130,7 @@ class TForm1 {
   std::string StartDirectory;
   std::string LastInstallDate;
   // The style codes read from the file, written back for a font style that has none.
-  std::array<int, 3> FontStyleCodes{};
+  std::array<int, FontPanelCount> FontStyleCodes{};
   // Set once the window has been created: a close then ends the program instead of
   // only hiding the window.
   bool IsMainForm = false;
@@ -148,10 +150,6 @@ class TForm1 {
   // The daily refresh's menu item as the system has it; asked when the window is first
   // shown, so that a start that installs and ends never asks the scheduler.
   void ReadDailyRefreshState();
-  // The scheduler's start: this start directory's settings, an install when the last
-  // one is from an earlier day, and the file written as a close writes it. No window or
-  // error box: a failure throws. True when it installed.
-  bool RefreshIfDue();
   // The handler a command button of the table runs ("SpeedButton1", "SpeedButton6",
   // "BitBtn1"); empty for any other name.
   std::function<void()> CommandOf(std::string_view button);

@@ -1,11 +1,6 @@
 #include <exception>
 
-#include "render/Error.h"
-#include "settings/AutoRun.h"
-#include "settings/SettingsText.h"
-#include "settings/TextTrim.h"
 #include "ui/Form1.h"
-#include "ui/Form1Settings.h"
 
 namespace zorvel {
 
@@ -34,29 +29,6 @@ void TForm1::N2Click() {
   const std::string note = schedule.Register(StartDirectory);
   N2.SetChecked(true);
   if (!note.empty()) ShowErrorBox(services_.Errors, note);
-}
-
-bool TForm1::RefreshIfDue() {
-  StartDirectory = services_.Files.CurrentDirectory();
-  ShapeFondImage.SetBrushColor(services_.Desktop.GetDesktopColor());
-  std::optional<std::string> bytes = services_.Files.ReadWholeFile(SettingsPath());
-  if (!bytes) throw TError("Cannot open file \"" + SettingsPath() + "\". The settings file is missing");
-  TSettingsRecord record;
-  ReadSettingsText(*bytes, record);
-  LastInstallDate = record.LastInstallDate;
-  ApplySettings(*this, record);
-  // At a start a saved picture that cannot be read is forgotten without a word; here
-  // nobody would see the calendar drawn without it, so its own error is the answer.
-  const std::string picture = TrimControls(record.PictureFile);
-  if (!picture.empty() && OpenPictureDialog1.FileName().empty()) services_.Pictures.LoadPictureUnchecked(picture);
-  WeekStartCode = zorvel::WeekStartCode(Debutsemaine.ItemIndex());
-
-  const TDate today = services_.Clock.Today();
-  if (!IsRefreshDue(services_.Dates, LastInstallDate, today)) return false;
-  services_.Install(ReadStyle(), WeekStartCode, today);
-  InstallDone = true;
-  FormClose();
-  return true;
 }
 
 }  // namespace zorvel

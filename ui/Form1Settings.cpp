@@ -1,183 +1,154 @@
 #include "ui/Form1Settings.h"
 
 #include "settings/IoError.h"
-#include "settings/SettingsText.h"
-#include "settings/TextTrim.h"
 
 namespace zorvel {
 namespace {
 
-// The longest face name a font holds.
-constexpr size_t kMaxFaceNameLength = 31;
+// A position pad: the window's code for it and the button with that tag.
+struct TPositionPad {
+  int Group;
+};
 
-std::array<TPanel*, FontPanelCount> FontPanels(TForm1& form) { return {&form.Panel3, &form.Panel1, &form.Panel2}; }
+// The radio group of the weeks per line shows their number less one.
+template <class Int>
+struct TWeeksPerLine {
+  Int& Value;
+};
+template <class Int>
+TWeeksPerLine(Int&) -> TWeeksPerLine<Int>;
 
-void ApplyPicture(TForm1& form, const std::string& fileName) {
-  form.OpenPictureDialog1.SetFileName(TrimControls(fileName));
-  if (form.OpenPictureDialog1.FileName().empty()) return;
-  try {
-    // Its data is read by the install at start or by the check after it.
-    form.Image1.SetPicture(form.Services().Pictures.LoadPictureUnchecked(form.OpenPictureDialog1.FileName()));
-  } catch (const std::exception&) {
-    // A saved picture that is gone or unreadable is forgotten without a word.
-    form.OpenPictureDialog1.SetFileName("");
-  }
-}
-
-void ApplyFontStyle(TFont& font, int code) {
-  if (code < kStyleNone || code > kStyleBoldItalic) return;
-  font.Bold = (code & kStyleBold) != 0;
-  font.Italic = (code & kStyleItalic) != 0;
-  font.Underline = false;
-  font.StrikeOut = false;
-}
-
-void ApplyFonts(TForm1& form, const TSettingsRecord& record) {
-  const int pixelsPerInch = form.Services().Screen.PixelsPerInch();
-  auto panels = FontPanels(form);
-  for (int i = 0; i < FontPanelCount; ++i) {
-    TFont font = panels[i]->Font();
-    // Trimmed again after the cut, which may end the name on a blank: the file written
-    // at close must read back as the same name.
-    std::string face = TrimControls(LeadingCharacters(TrimControls(record.FaceNames[i]), kMaxFaceNameLength));
-    if (!face.empty()) font.Name = face;
-    font.Height = FontHeightFromSize(record.FontSizes[i], pixelsPerInch);
-    ApplyFontStyle(font, record.FontStyles[i]);
-    panels[i]->SetFont(font);
-  }
-  form.FontStyleCodes = record.FontStyles;
-  for (TPanel* panel : panels) {
-    TFont font = panel->Font();
-    font.Charset = RUSSIAN_CHARSET_CODE;
-    panel->SetFont(font);
-    TFontDialog& dialog = form.FontDialogOf(*panel);
-    dialog.SetCharset(RUSSIAN_CHARSET_CODE);
-    dialog.SetFont(panel->Font());
-  }
-}
-
-void ApplyElements(TForm1& form, const TSettingsRecord& record) {
+// Every control beside the setting it shows, each pair once, for loading and saving
+// alike. Loading follows this order: the week numbers' box comes after the radio groups
+// whose rules clear it.
+template <class Settings, class Visit>
+void EachSetting(TForm1& form, Settings& settings, Visit&& visit) {
+  auto& style = settings.Style;
+  visit(form.OpenPictureDialog1, settings.PictureFile);
+  visit(form.Panel3, style.DateFont);
+  visit(form.Panel1, style.DayNameFont);
+  visit(form.Panel2, style.MonthFont);
+  visit(form.FontStyleCodes, settings.FontStyleCodes);
   for (int kind = 0; kind < ElementKindCount; ++kind) {
     TElementRow row = form.ElementRow(kind);
-    row.TextColor.SetBrushColor(record.Colors[3 * kind]);
-    row.BackColor.SetBrushColor(record.Colors[3 * kind + 1]);
-    row.FrameColor.SetBrushColor(record.Colors[3 * kind + 2]);
+    auto& element = style.Elements[kind];
+    visit(row.TextColor, element.TextColor);
+    visit(row.BackColor, element.BackColor);
+    visit(row.FrameColor, element.FrameColor);
+    visit(row.Frame, element.Frame);
+    visit(row.Transparency, element.Transparency);
   }
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
-    TElementRow row = form.ElementRow(kind);
-    row.Frame.SetItemIndex(record.FramesAndTransparencies[2 * kind]);
-    row.Transparency.SetValue(record.FramesAndTransparencies[2 * kind + 1]);
-  }
+  visit(TPositionPad{1}, style.CalendarPosition);
+  visit(TPositionPad{2}, style.PicturePosition);
+  visit(form.Sens, style.Orientation);
+  visit(form.semaine, TWeeksPerLine{style.WeeksPerLine});
+  visit(form.SpinEdit1, style.ColumnGap);
+  visit(form.SpinEdit2, style.RowGap);
+  visit(form.joursemaine, style.DayNameForm);
+  visit(form.Debutsemaine, style.WeekStart);
+  visit(form.Arrange_Image, style.PictureArrangement);
+  visit(form.Libellemois, style.MonthNameForm);
+  visit(form.AfficheSemaine, style.ShowWeekNumbers);
+  visit(form.afficheannee, style.ShowYear);
+  visit(form.MMGauche, style.MarginLeft);
+  visit(form.MMDroite, style.MarginRight);
+  visit(form.MMHaut, style.MarginTop);
+  visit(form.MMBas, style.MarginBottom);
+  visit(form.LastInstallDate, settings.LastInstallDate);
+  visit(form.CheckBox1, settings.AutoInstall);
+  visit(form.CheckBox2, settings.CloseAfterInstall);
 }
 
-// The code is taken as it stands, even out of range; only a button with that tag moves.
-void ApplyPosition(TForm1& form, int group, int code) {
-  (group == 1 ? form.CalendarPosition : form.PicturePosition) = code;
-  for (TSpeedButton* button : form.PositionButtons()) {
-    if (button->GroupIndex() == group && button->Tag() == code) PressInGroup(*button, form.PositionButtons());
+struct TLoad {
+  TForm1& Form;
+
+  void operator()(TOpenPictureDialog& dialog, const std::string& fileName) {
+    dialog.SetFileName(fileName);
+    if (fileName.empty()) return;
+    try {
+      // Its data is read by the install at start or by the check after it.
+      Form.Image1.SetPicture(Form.Services().Pictures.LoadPictureUnchecked(fileName));
+    } catch (const std::exception&) {
+      // A saved picture that is gone or unreadable is forgotten without a word.
+      dialog.SetFileName("");
+    }
   }
-}
+  void operator()(TPanel& panel, const TFont& font) {
+    panel.SetFont(font);
+    TFontDialog& dialog = Form.FontDialogOf(panel);
+    dialog.SetCharset(font.Charset);
+    dialog.SetFont(panel.Font());
+  }
+  // The code is taken as it stands, even out of range; only a button with that tag moves.
+  void operator()(TPositionPad pad, int code) {
+    (pad.Group == 1 ? Form.CalendarPosition : Form.PicturePosition) = code;
+    for (TSpeedButton* button : Form.PositionButtons()) {
+      if (button->GroupIndex() == pad.Group && button->Tag() == code) PressInGroup(*button, Form.PositionButtons());
+    }
+  }
+  void operator()(TRadioGroup& group, TWeeksPerLine<const int> weeks) { group.SetItemIndex(weeks.Value - 1); }
+  void operator()(TRadioGroup& group, int index) { group.SetItemIndex(index); }
+  void operator()(TComboBox& box, int index) { box.SetItemIndex(index); }
+  void operator()(TSpinEdit& edit, int value) { edit.SetValue(value); }
+  void operator()(TCheckBox& box, bool checked) { box.SetChecked(checked); }
+  void operator()(TShape& shape, TColor color) { shape.SetBrushColor(color); }
+  template <class T>
+  void operator()(T& held, const T& value) {
+    held = value;
+  }
+};
 
-// 1 ticks, 0 unticks, anything else leaves the box alone.
-void ApplyTick(TCheckBox& box, int value) {
-  if (value == 0 || value == 1) box.SetChecked(value == 1);
-}
+struct TSave {
+  TForm1& Form;
 
-void ApplyGeneral(TForm1& form, const std::array<int, GeneralSettingCount>& general) {
-  ApplyPosition(form, 1, general[gsCalendarPosition]);
-  ApplyPosition(form, 2, general[gsPicturePosition]);
-  form.Sens.SetItemIndex(general[gsSens]);
-  form.semaine.SetItemIndex(general[gsSemaine]);
-  form.SpinEdit1.SetValue(general[gsSpinEdit1]);
-  form.SpinEdit2.SetValue(general[gsSpinEdit2]);
-  form.joursemaine.SetItemIndex(general[gsJoursemaine]);
-  form.Debutsemaine.SetItemIndex(general[gsDebutsemaine]);
-  form.Arrange_Image.SetItemIndex(general[gsArrangeImage]);
-  form.Libellemois.SetItemIndex(general[gsLibellemois]);
-  ApplyTick(form.AfficheSemaine, general[gsAfficheSemaine]);
-  ApplyTick(form.afficheannee, general[gsAfficheannee]);
-  form.MMGauche.SetValue(general[gsMMGauche]);
-  form.MMDroite.SetValue(general[gsMMDroite]);
-  form.MMHaut.SetValue(general[gsMMHaut]);
-  form.MMBas.SetValue(general[gsMMBas]);
-}
+  void operator()(TOpenPictureDialog& dialog, std::string& fileName) { fileName = dialog.FileName(); }
+  void operator()(TPanel& panel, TFont& font) { font = panel.Font(); }
+  void operator()(TPositionPad pad, int& code) { code = pad.Group == 1 ? Form.CalendarPosition : Form.PicturePosition; }
+  void operator()(TRadioGroup& group, TWeeksPerLine<int> weeks) { weeks.Value = group.ItemIndex() + 1; }
+  void operator()(TRadioGroup& group, int& index) { index = group.ItemIndex(); }
+  void operator()(TComboBox& box, int& index) { index = box.ItemIndex(); }
+  // Its minimum when the text is no whole number.
+  void operator()(TSpinEdit& edit, int& value) { value = edit.Value(); }
+  void operator()(TCheckBox& box, bool& checked) { checked = box.Checked(); }
+  void operator()(TShape& shape, TColor& color) { color = shape.BrushColor(); }
+  template <class T>
+  void operator()(T& held, T& value) {
+    value = held;
+  }
+};
 
 }  // namespace
 
-int FontStyleCode(const TFont& font, int previous) {
-  if (font.Underline || font.StrikeOut) return previous;
-  return (font.Bold ? kStyleBold : 0) | (font.Italic ? kStyleItalic : 0);
+void ApplySettings(TForm1& form, const TSettings& settings) { EachSetting(form, settings, TLoad{form}); }
+
+TSettings CollectSettings(TForm1& form) {
+  TSettings settings;
+  EachSetting(form, settings, TSave{form});
+  return settings;
 }
 
-void ApplySettings(TForm1& form, const TSettingsRecord& record) {
-  ApplyPicture(form, record.PictureFile);
-  ApplyFonts(form, record);
-  ApplyElements(form, record);
-  ApplyGeneral(form, record.General);
-  form.CheckBox1.SetChecked(record.AutoRun[0] == 1);
-  form.CheckBox2.SetChecked(record.AutoRun[1] == 1);
+TCalendarStyle TForm1::ReadStyle() {
+  TCalendarStyle style = CollectSettings(*this).Style;
+  style.Picture = Image1.Picture();
+  style.DesktopColor = ShapeFondImage.BrushColor();
+  return style;
 }
 
-TSettingsRecord CollectSettings(TForm1& form) {
-  TSettingsRecord record;
-  auto& g = record.General;
-  g[gsSens] = form.Sens.ItemIndex();
-  g[gsCalendarPosition] = form.CalendarPosition;
-  g[gsPicturePosition] = form.PicturePosition;
-  g[gsSemaine] = form.semaine.ItemIndex();
-  g[gsSpinEdit1] = form.SpinEdit1.Value();
-  g[gsSpinEdit2] = form.SpinEdit2.Value();
-  g[gsJoursemaine] = form.joursemaine.ItemIndex();
-  g[gsDebutsemaine] = form.Debutsemaine.ItemIndex();
-  g[gsArrangeImage] = form.Arrange_Image.ItemIndex();
-  g[gsLibellemois] = form.Libellemois.ItemIndex();
-  g[gsAfficheSemaine] = form.AfficheSemaine.Checked() ? 1 : 0;
-  g[gsAfficheannee] = form.afficheannee.Checked() ? 1 : 0;
-  g[gsMMGauche] = form.MMGauche.Value();
-  g[gsMMDroite] = form.MMDroite.Value();
-  g[gsMMHaut] = form.MMHaut.Value();
-  g[gsMMBas] = form.MMBas.Value();
-  record.PictureFile = form.OpenPictureDialog1.FileName();
-  const int pixelsPerInch = form.Services().Screen.PixelsPerInch();
-  auto panels = FontPanels(form);
-  for (int i = 0; i < FontPanelCount; ++i) {
-    const TFont& font = panels[i]->Font();
-    record.FaceNames[i] = font.Name;
-    record.FontSizes[i] = FontSizeFromHeight(font.Height, pixelsPerInch);
-    record.FontStyles[i] = FontStyleCode(font, form.FontStyleCodes[i]);
-  }
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
-    TElementRow row = form.ElementRow(kind);
-    record.Colors[3 * kind] = row.TextColor.BrushColor();
-    record.Colors[3 * kind + 1] = row.BackColor.BrushColor();
-    record.Colors[3 * kind + 2] = row.FrameColor.BrushColor();
-    record.FramesAndTransparencies[2 * kind] = row.Frame.ItemIndex();
-    record.FramesAndTransparencies[2 * kind + 1] = row.Transparency.Value();
-  }
-  record.LastInstallDate = form.LastInstallDate;
-  record.AutoRun = {form.CheckBox1.Checked() ? 1 : 0, form.CheckBox2.Checked() ? 1 : 0};
-  return record;
-}
-
-std::string TForm1::SettingsPath() const { return services_.Files.JoinPath(StartDirectory, kSettingsFileName); }
+std::string TForm1::SettingsPath() const { return SettingsFilePath(services_.Files, StartDirectory); }
 
 void TForm1::LoadSettings() {
   TSettingsRecord record;
   try {
-    // A file that opens but cannot be read fails as a malformed one does.
-    std::optional<std::string> bytes = services_.Files.ReadWholeFile(SettingsPath());
-    if (!bytes) {
+    if (!ReadSettingsFile(services_.Files, SettingsPath(), record)) {
       ApplyNoFileDefaults();
       return;
     }
-    ReadSettingsText(*bytes, record);
   } catch (const TIoError&) {
     LastInstallDate = record.LastInstallDate;
     AlignHeldValuesWithControls();
     throw;
   }
-  LastInstallDate = record.LastInstallDate;
-  ApplySettings(*this, record);
+  ApplySettings(*this, SettingsFromRecord(record, services_.Screen.PixelsPerInch()));
 }
 
 void TForm1::ApplyNoFileDefaults() {
@@ -199,7 +170,7 @@ void TForm1::AlignHeldValuesWithControls() {
 
 void TForm1::FormClose() {
   if (InstallDone) LastInstallDate = services_.Dates.DateToText(services_.Clock.Today());
-  services_.Files.ReplaceFile(SettingsPath(), WriteSettingsText(CollectSettings(*this)));
+  WriteSettingsFile(services_.Files, SettingsPath(), CollectSettings(*this), services_.Screen.PixelsPerInch());
 }
 
 }  // namespace zorvel

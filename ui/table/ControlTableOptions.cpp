@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "render/CalendarStyle.h"
+#include "settings/SettingsLimits.h"
 #include "ui/table/ControlTableBuild.h"
 
 namespace zorvel::table {
@@ -70,9 +71,9 @@ void AddGroupBoxes(std::vector<TControlSpec>& controls) {
 
   AddGroupBox(controls, "GroupBox1", {527, 8, 221, 64}, "Интервал ");
   AddLabel(controls, "Label1", {8, 28, 41, 13}, "Колонки", "GroupBox1");
-  AddSpinEdit(controls, "SpinEdit1", {63, 25, 44, 22}, "GroupBox1", -3, 30, design.ColumnGap);
+  AddSpinEdit(controls, "SpinEdit1", {63, 25, 44, 22}, "GroupBox1", kGapRange.Min, kGapRange.Max, design.ColumnGap);
   AddLabel(controls, "Label2", {119, 28, 25, 13}, "Ряды", "GroupBox1");
-  AddSpinEdit(controls, "SpinEdit2", {161, 25, 44, 22}, "GroupBox1", -3, 30, design.RowGap);
+  AddSpinEdit(controls, "SpinEdit2", {161, 25, 44, 22}, "GroupBox1", kGapRange.Min, kGapRange.Max, design.RowGap);
 
   AddGroupBox(controls, "GroupBox3", {136, 155, 172, 74}, "Дополнительно");
   AddCheckBox(controls, "AfficheSemaine", {6, 22, 163, 18}, "GroupBox3", "Показывать номера недель",
@@ -104,7 +105,8 @@ void AddGroupBoxes(std::vector<TControlSpec>& controls) {
   };
   for (const TMargin& m : margins) {
     AddLabel(controls, m.Label, m.LabelPlace, m.Caption, "GroupeSpinEdit");
-    AddSpinEdit(controls, m.Edit, m.EditPlace, "GroupeSpinEdit", 0, 1000, m.Value).Font = MainFont("Tahoma", -12);
+    AddSpinEdit(controls, m.Edit, m.EditPlace, "GroupeSpinEdit", kMarginRange.Min, kMarginRange.Max, m.Value).Font =
+        MainFont("Tahoma", -12);
   }
 }
 

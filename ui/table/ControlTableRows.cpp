@@ -1,6 +1,7 @@
 #include <array>
 
 #include "render/CalendarStyle.h"
+#include "settings/SettingsLimits.h"
 #include "ui/table/ControlPictures.h"
 #include "ui/table/ControlTableBuild.h"
 
@@ -136,8 +137,8 @@ void AddFrameChooser(std::vector<TControlSpec>& controls, const TRowLayout& row,
 
 void AddTransparencyField(std::vector<TControlSpec>& controls, const TRowLayout& row, int value) {
   TControlSpec& field = Add(controls, TControlKind::SpinEdit, row.Transparency, {424, row.SideTop, 95, 22});
-  field.MinValue = 0;
-  field.MaxValue = 100;
+  field.MinValue = kTransparencyRange.Min;
+  field.MaxValue = kTransparencyRange.Max;
   field.Value = value;
   field.Font = MainFont("MS Sans Serif", -12);
   field.Hint = "Прозрачность фона";

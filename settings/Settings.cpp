@@ -1,0 +1,173 @@
+#include "settings/Settings.h"
+
+#include <algorithm>
+
+#include "settings/SettingsLimits.h"
+#include "settings/TextTrim.h"
+
+namespace zorvel {
+namespace {
+
+// How a stored number becomes a field: brought into the control's range (or, for a
+// combo box, no item outside it), then moved by the offset.
+struct TRule {
+  TValueRange Range;
+  int Offset = 0;
+  bool OutsideSelectsNothing = false;
+};
+
+int Taken(const TRule& rule, int stored) {
+  if (rule.OutsideSelectsNothing && (stored < rule.Range.Min || stored > rule.Range.Max)) return -1;
+  return std::clamp(stored, rule.Range.Min, rule.Range.Max) + rule.Offset;
+}
+
+int Stored(const TRule& rule, int field) { return field - rule.Offset; }
+
+// Line 1, number by number.
+struct TGeneralNumber {
+  TGeneralSetting Position;
+  int TCalendarStyle::*Field;
+  TRule Rule;
+};
+
+constexpr TGeneralNumber kGeneralNumbers[] = {
+    {gsSens, &TCalendarStyle::Orientation, {ItemIndexRange(kOrientationItems)}},
+    {gsCalendarPosition, &TCalendarStyle::CalendarPosition, {kAnyValue}},
+    {gsPicturePosition, &TCalendarStyle::PicturePosition, {kAnyValue}},
+    {gsSemaine, &TCalendarStyle::WeeksPerLine, {ItemIndexRange(kWeeksPerLineItems), 1}},
+    {gsSpinEdit1, &TCalendarStyle::ColumnGap, {kGapRange}},
+    {gsSpinEdit2, &TCalendarStyle::RowGap, {kGapRange}},
+    {gsJoursemaine, &TCalendarStyle::DayNameForm, {ItemIndexRange(kDayNameFormItems)}},
+    {gsDebutsemaine, &TCalendarStyle::WeekStart, {ItemIndexRange(kWeekStartItems)}},
+    {gsArrangeImage, &TCalendarStyle::PictureArrangement, {ItemIndexRange(kPictureArrangementItems)}},
+    {gsLibellemois, &TCalendarStyle::MonthNameForm, {ItemIndexRange(kMonthNameFormItems)}},
+    {gsMMGauche, &TCalendarStyle::MarginLeft, {kMarginRange}},
+    {gsMMDroite, &TCalendarStyle::MarginRight, {kMarginRange}},
+    {gsMMHaut, &TCalendarStyle::MarginTop, {kMarginRange}},
+    {gsMMBas, &TCalendarStyle::MarginBottom, {kMarginRange}},
+};
+
+// Line 1's check boxes: 1 ticks, 0 unticks, anything else leaves the design state.
+struct TGeneralTick {
+  TGeneralSetting Position;
+  bool TCalendarStyle::*Field;
+};
+
+constexpr TGeneralTick kGeneralTicks[] = {
+    {gsAfficheSemaine, &TCalendarStyle::ShowWeekNumbers},
+    {gsAfficheannee, &TCalendarStyle::ShowYear},
+};
+
+// Line 7, per element class.
+constexpr TColor TElementStyle::*kElementColors[] = {&TElementStyle::TextColor, &TElementStyle::BackColor,
+                                                     &TElementStyle::FrameColor};
+
+// Line 8, per element class.
+struct TElementNumber {
+  int TElementStyle::*Field;
+  TRule Rule;
+};
+
+constexpr TElementNumber kElementNumbers[] = {
+    {&TElementStyle::Frame, {{0, kFrameKindItems - 1}, 0, true}},
+    {&TElementStyle::Transparency, {kTransparencyRange}},
+};
+
+// Lines 3 to 6: Panel3, Panel1, Panel2.
+constexpr TFont TCalendarStyle::*kFonts[FontPanelCount] = {&TCalendarStyle::DateFont, &TCalendarStyle::DayNameFont,
+                                                           &TCalendarStyle::MonthFont};
+
+// Line 10: only 1 ticks a box.
+constexpr bool TSettings::*kAutoRun[] = {&TSettings::AutoInstall, &TSettings::CloseAfterInstall};
+
+constexpr size_t kColorsPerElement = std::size(kElementColors);
+constexpr size_t kNumbersPerElement = std::size(kElementNumbers);
+static_assert(kColorsPerElement * ElementKindCount == std::tuple_size_v<decltype(TSettingsRecord::Colors)>);
+static_assert(kNumbersPerElement * ElementKindCount ==
+              std::tuple_size_v<decltype(TSettingsRecord::FramesAndTransparencies)>);
+static_assert(std::size(kGeneralNumbers) + std::size(kGeneralTicks) == GeneralSettingCount);
+
+// The longest face name a font holds.
+constexpr size_t kMaxFaceNameLength = 31;
+
+// A code outside 0..3 leaves the style as it was.
+void ApplyFontStyle(TFont& font, int code) {
+  if (code < kStyleNone || code > kStyleBoldItalic) return;
+  font.Bold = (code & kStyleBold) != 0;
+  font.Italic = (code & kStyleItalic) != 0;
+  font.Underline = false;
+  font.StrikeOut = false;
+}
+
+void TakeFont(TFont& font, const std::string& faceName, int size, int styleCode, int pixelsPerInch) {
+  // Trimmed again after the cut, which may end the name on a blank: the file written at
+  // close must read back as the same name. An empty name leaves the design face.
+  const std::string face = TrimControls(LeadingCharacters(TrimControls(faceName), kMaxFaceNameLength));
+  if (!face.empty()) font.Name = face;
+  font.Height = FontHeightFromSize(size, pixelsPerInch);
+  ApplyFontStyle(font, styleCode);
+  font.Charset = RUSSIAN_CHARSET_CODE;
+}
+
+}  // namespace
+
+int FontStyleCode(const TFont& font, int previous) {
+  if (font.Underline || font.StrikeOut) return previous;
+  return (font.Bold ? kStyleBold : 0) | (font.Italic ? kStyleItalic : 0);
+}
+
+TSettings SettingsFromRecord(const TSettingsRecord& record, int pixelsPerInch) {
+  TSettings settings;
+  TCalendarStyle& style = settings.Style;
+  for (const TGeneralNumber& n : kGeneralNumbers) style.*n.Field = Taken(n.Rule, record.General[n.Position]);
+  for (const TGeneralTick& t : kGeneralTicks) {
+    const int stored = record.General[t.Position];
+    if (stored == 0 || stored == 1) style.*t.Field = stored == 1;
+  }
+  settings.PictureFile = TrimControls(record.PictureFile);
+  for (int panel = 0; panel < FontPanelCount; ++panel) {
+    TakeFont(style.*kFonts[panel], record.FaceNames[panel], record.FontSizes[panel], record.FontStyles[panel],
+             pixelsPerInch);
+  }
+  settings.FontStyleCodes = record.FontStyles;
+  for (int kind = 0; kind < ElementKindCount; ++kind) {
+    TElementStyle& element = style.Elements[kind];
+    for (size_t i = 0; i < kColorsPerElement; ++i)
+      element.*kElementColors[i] = record.Colors[kColorsPerElement * kind + i];
+    for (size_t i = 0; i < kNumbersPerElement; ++i) {
+      const TElementNumber& n = kElementNumbers[i];
+      element.*n.Field = Taken(n.Rule, record.FramesAndTransparencies[kNumbersPerElement * kind + i]);
+    }
+  }
+  settings.LastInstallDate = record.LastInstallDate;
+  for (size_t i = 0; i < std::size(kAutoRun); ++i) settings.*kAutoRun[i] = record.AutoRun[i] == 1;
+  return settings;
+}
+
+TSettingsRecord RecordFromSettings(const TSettings& settings, int pixelsPerInch) {
+  TSettingsRecord record;
+  const TCalendarStyle& style = settings.Style;
+  for (const TGeneralNumber& n : kGeneralNumbers) record.General[n.Position] = Stored(n.Rule, style.*n.Field);
+  for (const TGeneralTick& t : kGeneralTicks) record.General[t.Position] = style.*t.Field ? 1 : 0;
+  record.PictureFile = settings.PictureFile;
+  for (int panel = 0; panel < FontPanelCount; ++panel) {
+    const TFont& font = style.*kFonts[panel];
+    record.FaceNames[panel] = font.Name;
+    record.FontSizes[panel] = FontSizeFromHeight(font.Height, pixelsPerInch);
+    record.FontStyles[panel] = FontStyleCode(font, settings.FontStyleCodes[panel]);
+  }
+  for (int kind = 0; kind < ElementKindCount; ++kind) {
+    const TElementStyle& element = style.Elements[kind];
+    for (size_t i = 0; i < kColorsPerElement; ++i)
+      record.Colors[kColorsPerElement * kind + i] = element.*kElementColors[i];
+    for (size_t i = 0; i < kNumbersPerElement; ++i) {
+      const TElementNumber& n = kElementNumbers[i];
+      record.FramesAndTransparencies[kNumbersPerElement * kind + i] = Stored(n.Rule, element.*n.Field);
+    }
+  }
+  record.LastInstallDate = settings.LastInstallDate;
+  for (size_t i = 0; i < std::size(kAutoRun); ++i) record.AutoRun[i] = settings.*kAutoRun[i] ? 1 : 0;
+  return record;
+}
+
+}  // namespace zorvel
