@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/qt/graphics/QtBitmapDevice.h"
-#include "platform/qt/picture/QtPictureLoader.h"
+#include "platform/linux/graphics/QtBitmapDevice.h"
+#include "platform/linux/picture/QtPictureLoader.h"
 #include "render/Error.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
