@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Com.h"
 #include "platform/win32/system/Win32DailySchedule.h"
 #include "platform/win32/system/Win32RefreshTask.h"
 #include "platform/win32/system/Win32Strings.h"

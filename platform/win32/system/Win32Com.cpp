@@ -1,4 +1,4 @@
-#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Com.h"
 
 #include <objbase.h>
 
