@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "desktop/BmpFile.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
 #include "platform/win32/desktop/Win32ShellVersion.h"
@@ -12,6 +11,7 @@
 #include "platform/win32/desktop/Win32WallpaperFile.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/system/Win32Com.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "render/Error.h"
 #include "tests/desktop/BmpWriterCases.h"

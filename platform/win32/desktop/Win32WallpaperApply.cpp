@@ -7,9 +7,9 @@
 #include <shlobj.h>
 // clang-format on
 
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32ShellVersion.h"
 #include "platform/win32/system/Win32Com.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "render/Error.h"
 
 namespace zorvel {

@@ -6,8 +6,8 @@
 #include <atomic>
 
 #include "desktop/WallpaperTemporary.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "render/Error.h"
 

@@ -1,7 +1,7 @@
 #include "platform/win32/system/Win32Registry.h"
 
 #include "platform/win32/system/Win32Api.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "render/Error.h"
 
 namespace zorvel {

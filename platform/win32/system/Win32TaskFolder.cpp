@@ -1,7 +1,7 @@
 #include "platform/win32/system/Win32TaskFolder.h"
 
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/system/Win32Com.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "render/Error.h"
 

@@ -1,4 +1,4 @@
-#include "platform/win32/desktop/Win32DesktopErrors.h"
+#include "platform/win32/system/Win32ErrorText.h"
 
 #include <cstdio>
 
