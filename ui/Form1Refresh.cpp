@@ -1,6 +1,6 @@
 #include <exception>
 
-#include "render/Error.h"
+#include "base/Error.h"
 #include "settings/AutoRun.h"
 #include "settings/SettingsText.h"
 #include "settings/TextTrim.h"

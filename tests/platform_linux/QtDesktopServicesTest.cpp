@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/Error.h"
 #include "desktop/BmpFile.h"
 #include "platform/linux/desktop/PcmanfmWallpaper.h"
 #include "platform/linux/desktop/PlasmaWallpaper.h"
@@ -25,7 +26,6 @@
 #include "platform/linux/desktop/WaylandPrimary.h"
 #include "platform/linux/desktop/X11DesktopWindow.h"
 #include "platform/linux/desktop/XfceBackdrop.h"
-#include "render/Error.h"
 #include "tests/desktop/BmpWriterCases.h"
 
 namespace zorvel {

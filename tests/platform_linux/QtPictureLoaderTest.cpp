@@ -13,11 +13,11 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "base/Error.h"
 #include "platform/linux/graphics/QtBitmapDevice.h"
 #include "platform/linux/picture/QtJpegDecoder.h"
 #include "platform/linux/picture/QtPictureLoader.h"
 #include "platform/linux/picture/WmfPicture.h"
-#include "render/Error.h"
 #include "tests/fuzz/IconBytes.h"
 #include "tests/fuzz/MetafileBytes.h"
 #include "tests/platform_linux/JpegBytes.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/Error.h"
 #include "platform/linux/graphics/QtBitmapDevice.h"
 #include "platform/linux/picture/QtPictureLoader.h"
-#include "render/Error.h"
 #include "tests/platform_linux/PictureFiles.h"
 
 namespace zorvel {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Error.h"
 #include "platform/linux/system/RefreshUnitFiles.h"
 #include "platform/linux/system/SystemdEscape.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

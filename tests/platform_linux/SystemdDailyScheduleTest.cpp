@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/Error.h"
 #include "platform/linux/system/SystemdDailySchedule.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "desktop/BmpFile.h"
 #include "platform/linux/desktop/QtDesktopServices.h"
 #include "platform/linux/desktop/X11RootWindow.h"
 #include "platform/linux/desktop/X11Workspaces.h"
-#include "render/Error.h"
 // clang-format off
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/Error.h"
 #include "desktop/BmpFile.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
@@ -13,7 +14,6 @@
 #include "platform/win32/system/Win32Com.h"
 #include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
 #include "tests/desktop/BmpWriterCases.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 

@@ -6,8 +6,8 @@
 #include <gio/gio.h>
 #pragma pop_macro("signals")
 
+#include "base/Error.h"
 #include "platform/linux/desktop/QtDesktopColor.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -11,9 +11,9 @@
 #include "platform/linux/desktop/X11Display.h"
 // clang-format on
 
+#include "base/Error.h"
 #include "desktop/BmpFile.h"
 #include "platform/linux/desktop/QtWallpaperFile.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -9,7 +9,7 @@
 #include <glib.h>
 #pragma pop_macro("signals")
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 

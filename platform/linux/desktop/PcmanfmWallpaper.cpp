@@ -3,9 +3,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "base/Error.h"
 #include "platform/linux/desktop/PcmanfmDesktopSettings.h"
 #include "platform/linux/desktop/X11DesktopWindow.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

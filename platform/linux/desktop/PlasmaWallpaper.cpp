@@ -7,8 +7,8 @@
 #include <QJsonDocument>
 #include <QUrl>
 
+#include "base/Error.h"
 #include "platform/linux/desktop/QtDesktopColor.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -7,6 +7,7 @@
 #include <future>
 #include <system_error>
 
+#include "base/Error.h"
 #include "desktop/BmpFile.h"
 #include "platform/linux/desktop/GSettingsBackground.h"
 #include "platform/linux/desktop/MonitorLayout.h"
@@ -20,7 +21,6 @@
 #include "platform/linux/desktop/X11RootWindow.h"
 #include "platform/linux/desktop/XfceBackdrop.h"
 #include "platform/linux/graphics/QtColors.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

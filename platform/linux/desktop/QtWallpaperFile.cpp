@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/Error.h"
 #include "desktop/WallpaperTemporary.h"
 #include "platform/linux/system/PosixAtomicWrite.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace fs = std::filesystem;

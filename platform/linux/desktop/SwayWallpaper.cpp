@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "base/Error.h"
 #include "platform/linux/desktop/PcmanfmWallpaper.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <set>
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 

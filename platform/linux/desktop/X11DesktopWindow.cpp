@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "base/Error.h"
 #include "platform/linux/desktop/X11Display.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

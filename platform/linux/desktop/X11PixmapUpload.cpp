@@ -14,8 +14,8 @@
 #include <X11/extensions/XShm.h>
 // clang-format on
 
+#include "base/Error.h"
 #include "platform/linux/desktop/X11Connection.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

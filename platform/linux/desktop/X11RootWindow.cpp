@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Error.h"
 #include "platform/linux/desktop/X11Workspaces.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

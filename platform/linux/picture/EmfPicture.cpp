@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/Error.h"
 #include "platform/linux/picture/WmfPicture.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -10,8 +10,8 @@
 #include <jerror.h>
 // clang-format on
 
+#include "base/Error.h"
 #include "desktop/PictureHeader.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

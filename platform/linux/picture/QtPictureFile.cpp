@@ -9,8 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/Error.h"
 #include "desktop/PictureHeader.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "base/Error.h"
 #include "desktop/AlphaBlend.h"
 #include "desktop/RowResampler.h"
-#include "render/Error.h"
 #include "render/RasterClip.h"
 
 namespace zorvel {

@@ -1,5 +1,6 @@
 #include "platform/linux/picture/QtPictureLoader.h"
 
+#include "base/Error.h"
 #include "desktop/PictureHeader.h"
 #include "platform/linux/picture/EmfPicture.h"
 #include "platform/linux/picture/QtJpegPicture.h"
@@ -7,7 +8,6 @@
 #include "platform/linux/picture/QtPictureImage.h"
 #include "platform/linux/picture/QtPngPicture.h"
 #include "platform/linux/picture/WmfPicture.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

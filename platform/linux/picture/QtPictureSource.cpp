@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Error.h"
 #include "platform/linux/system/HugePageBuffer.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -6,8 +6,8 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "base/Error.h"
 #include "desktop/PictureHeader.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

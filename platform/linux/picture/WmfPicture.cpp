@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
+#include "base/Error.h"
 #include "platform/linux/system/LimitedChild.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -1,7 +1,7 @@
 #include "platform/linux/system/RefreshUnitFiles.h"
 
+#include "base/Error.h"
 #include "platform/linux/system/SystemdEscape.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -12,9 +12,9 @@
 #include <optional>
 #include <sstream>
 
+#include "base/Error.h"
 #include "platform/linux/system/PosixAtomicWrite.h"
 #include "platform/linux/system/UnixSocket.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace fs = std::filesystem;

@@ -7,10 +7,10 @@
 #include <shlobj.h>
 // clang-format on
 
+#include "base/Error.h"
 #include "platform/win32/desktop/Win32ShellVersion.h"
 #include "platform/win32/system/Win32Com.h"
 #include "platform/win32/system/Win32ErrorText.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

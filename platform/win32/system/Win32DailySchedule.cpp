@@ -1,9 +1,9 @@
 #include "platform/win32/system/Win32DailySchedule.h"
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/system/Win32RefreshTask.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
 
 // After the system's own header, which it needs.
 #define SECURITY_WIN32

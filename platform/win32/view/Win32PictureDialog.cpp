@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {
