@@ -7,9 +7,9 @@
 #include "platform/win32/view/Win32ColorBoxView.h"
 #include "platform/win32/view/Win32ComboBoxView.h"
 #include "platform/win32/view/Win32ImageView.h"
-#include "platform/win32/view/Win32NumberFieldView.h"
 #include "platform/win32/view/Win32PanelView.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
+#include "platform/win32/view/Win32SpinEditView.h"
 #include "platform/win32/view/Win32StaticViews.h"
 #include "ui/Form1Controls.h"
 
@@ -73,7 +73,7 @@ std::unique_ptr<Win32ControlView> Win32FormView::MakeView(const TControlSpec& ro
     case TControlKind::CheckBox:
       return std::make_unique<Win32CheckBoxView>(context_, row, Required<TCheckBox>(form_, row.Name));
     case TControlKind::SpinEdit:
-      return std::make_unique<Win32NumberFieldView>(context_, row, Required<TSpinEdit>(form_, row.Name));
+      return std::make_unique<Win32SpinEditView>(context_, row, Required<TSpinEdit>(form_, row.Name));
     case TControlKind::ComboBox:
       return std::make_unique<Win32ComboBoxView>(context_, row, Required<TComboBox>(form_, row.Name));
     case TControlKind::Shape:

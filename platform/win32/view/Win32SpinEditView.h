@@ -8,9 +8,9 @@ namespace zorvel {
 // a beep, what the field's typing rule refuses; the arrows and the arrow keys step the
 // value within the range, as do the wheel when the field has the focus (the number
 // fields' stepping rule); leaving the field brings a typed value into the range.
-class Win32NumberFieldView : public Win32ControlView {
+class Win32SpinEditView : public Win32ControlView {
  public:
-  Win32NumberFieldView(const TViewContext& context, const TControlSpec& row, TSpinEdit& field);
+  Win32SpinEditView(const TViewContext& context, const TControlSpec& row, TSpinEdit& field);
   void Create(HWND parent, const TDpiScale& scale) override;
   void Layout(const TDpiScale& scale) override;
   void OwnedWindows(const std::function<void(HWND)>& add) const override;

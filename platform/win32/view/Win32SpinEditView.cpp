@@ -1,4 +1,4 @@
-#include "platform/win32/view/Win32NumberFieldView.h"
+#include "platform/win32/view/Win32SpinEditView.h"
 
 #include <commctrl.h>
 
@@ -41,12 +41,12 @@ char32_t LocaleDecimalSeparator() {
   return static_cast<char32_t>(separator[0]);
 }
 
-Win32NumberFieldView::Win32NumberFieldView(const TViewContext& context, const TControlSpec& row, TSpinEdit& field)
+Win32SpinEditView::Win32SpinEditView(const TViewContext& context, const TControlSpec& row, TSpinEdit& field)
     : Win32ControlView(context, row), field_(field) {
   field_.Changed.Subscribe([this] { Update(); });
 }
 
-void Win32NumberFieldView::Create(HWND parent, const TDpiScale& scale) {
+void Win32SpinEditView::Create(HWND parent, const TDpiScale& scale) {
   CreateNative(parent, L"EDIT", Utf8ToWide(field_.Text()), ES_AUTOHSCROLL | ES_LEFT | WS_TABSTOP, scale,
                WS_EX_CLIENTEDGE);
   SetWindowSubclass(window_, &EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -59,25 +59,25 @@ void Win32NumberFieldView::Create(HWND parent, const TDpiScale& scale) {
   PlaceArrows(scale);
 }
 
-void Win32NumberFieldView::Layout(const TDpiScale& scale) {
+void Win32SpinEditView::Layout(const TDpiScale& scale) {
   Win32ControlView::Layout(scale);
   PlaceArrows(scale);
 }
 
 // The arrows take the right end of the field's place.
-void Win32NumberFieldView::PlaceArrows(const TDpiScale& scale) {
+void Win32SpinEditView::PlaceArrows(const TDpiScale& scale) {
   const TPlace place = scale.Place(row_.Place);
   const int arrows = scale(kArrowsWidth);
   MoveWindow(window_, place.Left, place.Top, place.Width - arrows, place.Height, TRUE);
   MoveWindow(arrows_, place.Left + place.Width - arrows, place.Top, arrows, place.Height, TRUE);
 }
 
-void Win32NumberFieldView::OwnedWindows(const std::function<void(HWND)>& add) const {
+void Win32SpinEditView::OwnedWindows(const std::function<void(HWND)>& add) const {
   add(window_);
   add(arrows_);
 }
 
-bool Win32NumberFieldView::Command(HWND from, WORD code) {
+bool Win32SpinEditView::Command(HWND from, WORD code) {
   if (from != window_) return false;
   if (code == EN_CHANGE && !updating_) {
     const std::string text = WideToUtf8(WindowText(window_));
@@ -91,7 +91,7 @@ bool Win32NumberFieldView::Command(HWND from, WORD code) {
   return false;
 }
 
-bool Win32NumberFieldView::Notify(const NMHDR& header, LRESULT& result) {
+bool Win32SpinEditView::Notify(const NMHDR& header, LRESULT& result) {
   if (header.hwndFrom != arrows_ || header.code != static_cast<UINT>(UDN_DELTAPOS)) return false;
   const auto& step = reinterpret_cast<const NMUPDOWN&>(header);
   const int delta = step.iDelta > 0 ? 1 : -1;
@@ -100,9 +100,9 @@ bool Win32NumberFieldView::Notify(const NMHDR& header, LRESULT& result) {
   return true;
 }
 
-LRESULT CALLBACK Win32NumberFieldView::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                                DWORD_PTR self) {
-  auto* view = reinterpret_cast<Win32NumberFieldView*>(self);
+LRESULT CALLBACK Win32SpinEditView::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR self) {
+  auto* view = reinterpret_cast<Win32SpinEditView*>(self);
   if (message == WM_CHAR && !SpinEditAcceptsChar(static_cast<char32_t>(wParam), LocaleDecimalSeparator())) {
     MessageBeep(MB_OK);
     return 0;
@@ -123,11 +123,11 @@ LRESULT CALLBACK Win32NumberFieldView::EditProc(HWND window, UINT message, WPARA
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
-void Win32NumberFieldView::StepBy(int steps) {
+void Win32SpinEditView::StepBy(int steps) {
   if (steps != 0) Run([this, steps] { field_.Step(steps); });
 }
 
-void Win32NumberFieldView::Update() {
+void Win32SpinEditView::Update() {
   if (window_ == nullptr) return;
   const std::wstring text = Utf8ToWide(field_.Text());
   if (WindowText(window_) != text) {
