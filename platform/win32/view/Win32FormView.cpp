@@ -4,10 +4,10 @@
 
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32ChoiceViews.h"
-#include "platform/win32/view/Win32ColorBoxView.h"
 #include "platform/win32/view/Win32ComboBoxView.h"
 #include "platform/win32/view/Win32ImageView.h"
 #include "platform/win32/view/Win32PanelView.h"
+#include "platform/win32/view/Win32ShapeView.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
 #include "platform/win32/view/Win32SpinEditView.h"
 #include "platform/win32/view/Win32StaticViews.h"
@@ -77,7 +77,7 @@ std::unique_ptr<Win32ControlView> Win32FormView::MakeView(const TControlSpec& ro
     case TControlKind::ComboBox:
       return std::make_unique<Win32ComboBoxView>(context_, row, Required<TComboBox>(form_, row.Name));
     case TControlKind::Shape:
-      return std::make_unique<Win32ColorBoxView>(context_, row, form_, Bound<TShape>(form_, row.Name));
+      return std::make_unique<Win32ShapeView>(context_, row, form_, Bound<TShape>(form_, row.Name));
     case TControlKind::Image:
       return std::make_unique<Win32ImageView>(context_, row, form_, Bound<TImage>(form_, row.Name));
     case TControlKind::Panel:

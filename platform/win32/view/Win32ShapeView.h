@@ -7,9 +7,9 @@ namespace zorvel {
 // A colour box (`TShape`): filled with its brush colour inside a one-pixel black
 // outline; pressed, it opens the colour dialog. The shadows beneath the boxes are
 // shapes of the table with no object and no outline.
-class Win32ColorBoxView : public Win32PaintedView {
+class Win32ShapeView : public Win32PaintedView {
  public:
-  Win32ColorBoxView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape);
+  Win32ShapeView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape);
   void Paint(HDC dc, const RECT& client) override;
 
  protected:

@@ -1,15 +1,15 @@
-#include "platform/win32/view/Win32ColorBoxView.h"
+#include "platform/win32/view/Win32ShapeView.h"
 
 #include "platform/win32/graphics/Win32Color.h"
 
 namespace zorvel {
 
-Win32ColorBoxView::Win32ColorBoxView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape)
+Win32ShapeView::Win32ShapeView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape)
     : Win32PaintedView(context, row), form_(form), shape_(shape) {
   if (shape_ != nullptr) shape_->Changed.Subscribe([this] { Repaint(); });
 }
 
-void Win32ColorBoxView::Paint(HDC dc, const RECT& client) {
+void Win32ShapeView::Paint(HDC dc, const RECT& client) {
   const TColor color = shape_ != nullptr ? shape_->BrushColor() : row_.BrushColor;
   HBRUSH brush = CreateSolidBrush(ColorRefOf(color));
   FillRect(dc, &client, brush);
@@ -21,7 +21,7 @@ void Win32ColorBoxView::Paint(HDC dc, const RECT& client) {
   }
 }
 
-void Win32ColorBoxView::MouseDown() {
+void Win32ShapeView::MouseDown() {
   if (shape_ == nullptr) return;
   Run([this] { form_.ColorBoxMouseDown(*shape_); });
 }
