@@ -23,7 +23,7 @@
 #include "platform/win32/view/Win32FormView.h"
 #include "platform/win32/view/Win32MainWindow.h"
 #include "platform/win32/view/Win32MessageBox.h"
-#include "platform/win32/view/Win32PictureDialog.h"
+#include "platform/win32/view/Win32OpenPictureDialog.h"
 #include "platform/win32/view/Win32ScreenAccess.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
@@ -107,7 +107,7 @@ void RunMainWindow(HWND desktopListView) {
 
   Win32ColorDialog colorDialog(owner);
   Win32FontDialog fontDialog(owner);
-  Win32PictureDialog pictureDialog(owner, &pictures);
+  Win32OpenPictureDialog pictureDialog(owner, &pictures);
   Win32ScreenAccess screen;
   Win32FileAccess files;
   Win32DateFormat dates;

@@ -1,4 +1,4 @@
-#include "platform/win32/view/Win32PictureDialog.h"
+#include "platform/win32/view/Win32OpenPictureDialog.h"
 
 #include <commdlg.h>
 
@@ -33,12 +33,12 @@ std::string OpenFileFilter(const std::vector<TFileFilter>& filters) {
   return filter;
 }
 
-Win32PictureDialog::Win32PictureDialog(const TOwnerWindow& owner, IPictureLoader* previewLoader)
+Win32OpenPictureDialog::Win32OpenPictureDialog(const TOwnerWindow& owner, IPictureLoader* previewLoader)
     : owner_(owner), filter_(OpenFileFilter(PictureFilters())) {
   if (previewLoader != nullptr) preview_ = std::make_unique<Win32PicturePreview>(*previewLoader);
 }
 
-bool Win32PictureDialog::Execute(std::string& fileName) {
+bool Win32OpenPictureDialog::Execute(std::string& fileName) {
   std::string buffer(kFileNameCapacity, '\0');
   std::copy_n(fileName.begin(), std::min(fileName.size(), buffer.size() - 1), buffer.begin());
   OPENFILENAMEA dialog{};

@@ -15,9 +15,9 @@ std::string OpenFileFilter(const std::vector<TFileFilter>& filters);
 
 // The system's open-file dialog with the picture types of the main window's table, and
 // a pane that previews the selected file when given the loader.
-class Win32PictureDialog : public IOpenPictureDialog {
+class Win32OpenPictureDialog : public IOpenPictureDialog {
  public:
-  explicit Win32PictureDialog(const TOwnerWindow& owner, IPictureLoader* previewLoader = nullptr);
+  explicit Win32OpenPictureDialog(const TOwnerWindow& owner, IPictureLoader* previewLoader = nullptr);
   bool Execute(std::string& fileName) override;
 
  private:
