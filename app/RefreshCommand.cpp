@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "render/Error.h"
+#include "base/Error.h"
 #include "settings/AutoRun.h"
 #include "settings/SettingsFile.h"
 

@@ -37,12 +37,12 @@
 // clang-format on
 
 #include "app/InstallCommand.h"
-#include "platform/qt/desktop/QtDesktopServices.h"
-#include "platform/qt/graphics/QtGraphicsPlatform.h"
-#include "platform/qt/picture/QtPictureLoader.h"
-#include "platform/qt/system/QtLocaleNames.h"
+#include "base/Error.h"
+#include "platform/linux/desktop/QtDesktopServices.h"
+#include "platform/linux/graphics/QtGraphicsPlatform.h"
+#include "platform/linux/picture/QtPictureLoader.h"
+#include "platform/linux/system/QtLocaleNames.h"
 #include "render/CalendarStyle.h"
-#include "render/Error.h"
 
 extern char** environ;
 

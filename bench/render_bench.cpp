@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "platform/qt/graphics/QtGraphicsPlatform.h"
-#include "platform/qt/system/QtLocaleNames.h"
+#include "platform/linux/graphics/QtGraphicsPlatform.h"
+#include "platform/linux/system/QtLocaleNames.h"
 #include "render/CalendarPainter.h"
 #include "render/CalendarStyle.h"
 #include "render/Canvas.h"

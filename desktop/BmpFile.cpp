@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 namespace {

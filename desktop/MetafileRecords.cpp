@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/Error.h"
 #include "desktop/MetafileRecords.h"
 #include "desktop/PictureBytes.h"
 #include "desktop/PictureHeaderFormats.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/Error.h"
 #include "desktop/PictureHeader.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

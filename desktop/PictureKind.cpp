@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "render/CalendarStyle.h"
-#include "render/Error.h"
 #include "render/Labels.h"
 
 namespace zorvel {

@@ -5,7 +5,7 @@
 # writes stays in the scratch folder, which is kept for you to look at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tests/e2e_qt/e2e-lib.sh
+source tests/e2e_linux/e2e-lib.sh
 exe=$PWD/build/linux/zorvel
 demo=$(mktemp -d /tmp/zorvel-demo-XXXXXX)
 START=$demo/start

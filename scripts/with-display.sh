@@ -4,7 +4,7 @@
 # stopped afterwards. The server picks its own free display number (-displayfd), so
 # two runs started at once never take the same one.
 set -euo pipefail
-source "$(dirname "$0")/../tests/e2e_qt/x-display.sh"
+source "$(dirname "$0")/../tests/e2e_linux/x-display.sh"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 

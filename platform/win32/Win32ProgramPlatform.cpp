@@ -5,7 +5,7 @@
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
 #include "platform/win32/Win32WindowLoop.h"
-#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Com.h"
 #include "platform/win32/desktop/Win32DesktopListView.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
 #include "platform/win32/graphics/Win32GraphicsPlatform.h"
@@ -25,7 +25,7 @@
 #include "platform/win32/view/Win32FormView.h"
 #include "platform/win32/view/Win32MainWindow.h"
 #include "platform/win32/view/Win32MessageBox.h"
-#include "platform/win32/view/Win32PictureDialog.h"
+#include "platform/win32/view/Win32OpenPictureDialog.h"
 #include "platform/win32/view/Win32ScreenAccess.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
@@ -58,7 +58,7 @@ void RunMainWindow(HWND desktopListView) {
   TWin32Services s(desktopListView);
   Win32ColorDialog colorDialog(owner);
   Win32FontDialog fontDialog(owner);
-  Win32PictureDialog pictureDialog(owner, &s.Pictures);
+  Win32OpenPictureDialog pictureDialog(owner, &s.Pictures);
   Win32MessageBox errors(owner);
   TProgramLifecycle lifecycle(window, errors);
   TForm2 form2;

@@ -4,7 +4,7 @@
 
 #include "app/CommandDispatch.h"
 #include "app/CommandLine.h"
-#include "render/Error.h"
+#include "base/Error.h"
 #include "tests/app/SettingsFileText.h"
 #include "tests/ui/FakeFormServices.h"
 

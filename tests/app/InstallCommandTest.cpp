@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/InstallCommand.h"
-#include "render/Error.h"
+#include "base/Error.h"
 #include "tests/desktop/FakeDesktop.h"
 #include "tests/desktop/FakePicture.h"
 #include "tests/render/FakeGraphics.h"

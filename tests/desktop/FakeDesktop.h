@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "desktop/DesktopServices.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

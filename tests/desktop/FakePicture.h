@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "base/Error.h"
 #include "desktop/Picture.h"
 #include "render/Color.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

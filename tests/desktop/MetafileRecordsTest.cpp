@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Error.h"
 #include "desktop/MetafileRecords.h"
-#include "render/Error.h"
 #include "tests/fuzz/MetafileBytes.h"
 
 namespace zorvel {

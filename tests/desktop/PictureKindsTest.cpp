@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "desktop/PicturePlacement.h"
 #include "render/CalendarStyle.h"
 #include "render/Color.h"
-#include "render/Error.h"
 #include "render/RasterClip.h"
 #include "tests/FixturePath.h"
 #include "tests/desktop/PlatformPictureTypes.h"

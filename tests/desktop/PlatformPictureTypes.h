@@ -6,8 +6,8 @@
 #include "platform/win32/graphics/Win32BitmapDevice.h"
 #include "platform/win32/picture/Win32PictureLoader.h"
 #else
-#include "platform/qt/graphics/QtBitmapDevice.h"
-#include "platform/qt/picture/QtPictureLoader.h"
+#include "platform/linux/graphics/QtBitmapDevice.h"
+#include "platform/linux/picture/QtPictureLoader.h"
 #endif
 
 namespace zorvel {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Error.h"
 #include "desktop/RowPipeline.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/Error.h"
 #include "desktop/WallpaperInstall.h"
-#include "render/Error.h"
 #include "tests/desktop/FakeDesktop.h"
 
 namespace zorvel {

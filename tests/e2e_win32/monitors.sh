@@ -34,7 +34,7 @@ esac
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 RUN=$(mktemp -d /tmp/zorvel-winmon.XXXXXX)
-source "$here/../e2e_qt/real-desktop-lib.sh"
+source "$here/../e2e_linux/real-desktop-lib.sh"
 end_wine() { wineserver -k 2>/dev/null || true; }
 start=
 cleanup() {

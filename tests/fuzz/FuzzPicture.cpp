@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/qt/graphics/QtBitmapDevice.h"
-#include "platform/qt/picture/QtPictureLoader.h"
-#include "render/Error.h"
+#include "base/Error.h"
+#include "platform/linux/graphics/QtBitmapDevice.h"
+#include "platform/linux/picture/QtPictureLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Qt SVG lays out text with fonts, which need an application; no display is needed.

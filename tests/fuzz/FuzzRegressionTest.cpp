@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "TestFolders.h"
-#include "render/Error.h"
+#include "base/Error.h"
 #include "tests/ScratchFolder.h"
 #include "tests/desktop/PlatformPictureTypes.h"
 #include "tests/fuzz/SettingsRoundTrip.h"

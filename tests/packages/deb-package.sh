@@ -2,13 +2,13 @@
 # The .deb as a user gets it: lintian finds no error in it, apt installs it with the
 # libraries it was found to need, the program answers from /usr/bin and does its job
 # there, desktop-file-validate accepts the installed entry, and apt removes it again
-# without a trace (what goes where is tests/e2e_qt/install-rules.sh's). It installs into
+# without a trace (what goes where is tests/e2e_linux/install-rules.sh's). It installs into
 # this system: root or sudo, and a system without a zorvel package of its own.
 #
 # Usage: deb-package.sh PACKAGE.deb
 set -euo pipefail
 deb=$(realpath "$1")
-source "$(dirname "$0")/../e2e_qt/e2e-lib.sh"
+source "$(dirname "$0")/../e2e_linux/e2e-lib.sh"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo -n"
 apt() { $sudo apt-get -o DPkg::Lock::Timeout=900 -qq "$@"; }

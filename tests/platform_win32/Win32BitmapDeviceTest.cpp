@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "platform/win32/graphics/Win32BitmapDevice.h"
 #include "platform/win32/graphics/Win32GraphicsPlatform.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Com.h"
 #include "platform/win32/system/Win32DailySchedule.h"
 #include "platform/win32/system/Win32RefreshTask.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
+#include "base/Error.h"
 #include "schedule/RefreshPlan.h"
 #include "tests/platform_win32/Win32TaskXml.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/win32/view/Win32ColorDialog.h"
 #include "platform/win32/view/Win32FontDialog.h"
-#include "platform/win32/view/Win32PictureDialog.h"
+#include "platform/win32/view/Win32OpenPictureDialog.h"
 #include "platform/win32/view/Win32ScreenAccess.h"
 #include "platform/win32/system/Win32Strings.h"
 
@@ -174,7 +174,7 @@ TEST(Win32FontDialog, LogFontToFont) {
   }
 }
 
-TEST(Win32PictureDialog, FilterOfThePictureTypes) {
+TEST(Win32OpenPictureDialog, FilterOfThePictureTypes) {
   const std::string filter = OpenFileFilter(
       {{"Все изображения", "*.jpg;*.bmp"}, {"Изображение JPEG", "*.jpg"}, {"Точечный рисунок", "*.bmp"}});
   std::vector<std::string> parts;
@@ -188,9 +188,9 @@ TEST(Win32PictureDialog, FilterOfThePictureTypes) {
   EXPECT_EQ(filter.substr(filter.size() - 2), std::string(2, '\0'));
 }
 
-TEST(Win32PictureDialog, OpensOnTheNameAndKeepsItOnCancel) {
+TEST(Win32OpenPictureDialog, OpensOnTheNameAndKeepsItOnCancel) {
   TOwnerWindow owner;
-  Win32PictureDialog dialog(owner);
+  Win32OpenPictureDialog dialog(owner);
   std::string name = "C:\\windows\\nothing-here.bmp";
   TDialogPresser press(IDCANCEL);
   EXPECT_FALSE(dialog.Execute(name));

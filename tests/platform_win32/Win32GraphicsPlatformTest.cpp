@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/graphics/Win32GraphicsPlatform.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "desktop/BmpFile.h"
 #include "platform/win32/system/Win32Api.h"
-#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Com.h"
 #include "render/Raster.h"
 
 namespace zorvel {

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/Error.h"
 #include "desktop/PictureKind.h"
 #include "desktop/PicturePlacement.h"
 #include "platform/win32/graphics/Win32BitmapDevice.h"
 #include "platform/win32/picture/Win32PictureLoader.h"
 #include "render/CalendarStyle.h"
-#include "render/Error.h"
 #include "tests/fuzz/IconBytes.h"
 #include "tests/fuzz/MetafileBytes.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/desktop/Win32DesktopListView.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
 #include "platform/win32/desktop/Win32ShellVersion.h"
-#include "render/Error.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 
 namespace zorvel {

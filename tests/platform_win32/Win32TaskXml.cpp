@@ -1,6 +1,6 @@
 #include "tests/platform_win32/Win32TaskXml.h"
 
-#include "platform/win32/desktop/Win32DesktopCom.h"
+#include "platform/win32/system/Win32Com.h"
 
 // The reader's interface id is defined here: no import library holds it.
 #include <initguid.h>

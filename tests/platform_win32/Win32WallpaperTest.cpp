@@ -3,17 +3,17 @@
 
 #include <functional>
 
+#include "base/Error.h"
 #include "desktop/BmpFile.h"
-#include "platform/win32/desktop/Win32DesktopCom.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
 #include "platform/win32/desktop/Win32ShellVersion.h"
 #include "platform/win32/desktop/Win32WallpaperApply.h"
 #include "platform/win32/desktop/Win32WallpaperFile.h"
 #include "platform/win32/system/Win32Api.h"
+#include "platform/win32/system/Win32Com.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
 #include "tests/desktop/BmpWriterCases.h"
 #include "tests/platform_win32/Win32DesktopTestFiles.h"
 

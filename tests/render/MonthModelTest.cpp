@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "render/Error.h"
+#include "base/Error.h"
 #include "render/MonthModel.h"
 
 namespace zorvel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Error.h"
 #include "render/CalendarStyle.h"
-#include "render/Error.h"
 #include "render/TextMetrics.h"
 #include "tests/render/FakeGraphics.h"
 

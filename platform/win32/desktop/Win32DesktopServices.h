@@ -1,8 +1,8 @@
 #pragma once
 #include "desktop/DesktopServices.h"
-#include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/desktop/Win32MonitorInstall.h"
 #include "platform/win32/system/Win32Api.h"
+#include "platform/win32/system/Win32Com.h"
 
 namespace zorvel {
 

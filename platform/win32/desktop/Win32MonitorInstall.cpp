@@ -1,8 +1,8 @@
 #include "platform/win32/desktop/Win32MonitorInstall.h"
 
+#include "base/Error.h"
 #include "desktop/BmpFile.h"
 #include "platform/win32/desktop/Win32WallpaperFile.h"
-#include "render/Error.h"
 
 namespace zorvel {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "desktop/MonitorWallpapers.h"
-#include "platform/win32/desktop/Win32DesktopCom.h"
 #include "platform/win32/system/Win32Api.h"
+#include "platform/win32/system/Win32Com.h"
 
 struct IDesktopWallpaper;
 

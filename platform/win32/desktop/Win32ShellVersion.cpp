@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Api.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -7,10 +7,10 @@
 #include <shlobj.h>
 // clang-format on
 
-#include "platform/win32/desktop/Win32DesktopCom.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
+#include "base/Error.h"
 #include "platform/win32/desktop/Win32ShellVersion.h"
-#include "render/Error.h"
+#include "platform/win32/system/Win32Com.h"
+#include "platform/win32/system/Win32ErrorText.h"
 
 namespace zorvel {
 namespace {

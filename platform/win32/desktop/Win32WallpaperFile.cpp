@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <atomic>
 
+#include "base/Error.h"
 #include "desktop/WallpaperTemporary.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/desktop/Win32ShellFolder.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

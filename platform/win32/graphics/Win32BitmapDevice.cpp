@@ -1,7 +1,7 @@
 #include "platform/win32/graphics/Win32BitmapDevice.h"
 
+#include "base/Error.h"
 #include "platform/win32/graphics/Win32Color.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

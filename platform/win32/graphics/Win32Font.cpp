@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 namespace {

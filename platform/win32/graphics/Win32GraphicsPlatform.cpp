@@ -1,10 +1,10 @@
 #include "platform/win32/graphics/Win32GraphicsPlatform.h"
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/graphics/Win32BitmapDevice.h"
 #include "platform/win32/graphics/Win32Color.h"
 #include "platform/win32/graphics/Win32Font.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/win32/picture/Win32PictureFile.h"
 
+#include "base/Error.h"
 #include "desktop/PictureHeader.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/system/Win32Api.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32FileHandle.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "base/Error.h"
 #include "desktop/PictureHeader.h"
 #include "platform/win32/system/Win32Api.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

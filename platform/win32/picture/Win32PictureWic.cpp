@@ -2,13 +2,13 @@
 
 #include <wincodec.h>
 
+#include "base/Error.h"
 #include "desktop/AlphaBlend.h"
 #include "desktop/PictureHeader.h"
-#include "platform/win32/desktop/Win32DesktopCom.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
 #include "platform/win32/picture/Win32PictureWicTransform.h"
 #include "platform/win32/system/Win32Api.h"
-#include "render/Error.h"
+#include "platform/win32/system/Win32Com.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "render/RasterClip.h"
 
 namespace zorvel {

@@ -3,7 +3,7 @@
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/system/Win32RefreshTask.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
+#include "base/Error.h"
 #include "schedule/RefreshNames.h"
 
 // After the system's own header, which it needs.

@@ -1,8 +1,8 @@
 #include "platform/win32/system/Win32Registry.h"
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Api.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
-#include "render/Error.h"
+#include "platform/win32/system/Win32ErrorText.h"
 
 namespace zorvel {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/win32/system/Win32TaskFolder.h"
 
-#include "platform/win32/desktop/Win32DesktopCom.h"
-#include "platform/win32/desktop/Win32DesktopErrors.h"
+#include "base/Error.h"
+#include "platform/win32/system/Win32Com.h"
+#include "platform/win32/system/Win32ErrorText.h"
 #include "platform/win32/system/Win32Strings.h"
-#include "render/Error.h"
 
 // The scheduler's class and interface ids are defined in this file: the system's import
 // libraries hold none of them.

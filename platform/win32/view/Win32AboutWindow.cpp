@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "platform/win32/graphics/Win32Color.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32DialogKeys.h"
 #include "platform/win32/view/Win32FormClass.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
-#include "render/Error.h"
 #include "ui/table/ControlTable.h"
 
 namespace zorvel {

@@ -1,6 +1,6 @@
 #include "platform/win32/view/Win32ControlView.h"
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 

@@ -4,12 +4,12 @@
 
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32ChoiceViews.h"
-#include "platform/win32/view/Win32ColorBoxView.h"
 #include "platform/win32/view/Win32ComboBoxView.h"
 #include "platform/win32/view/Win32ImageView.h"
-#include "platform/win32/view/Win32NumberFieldView.h"
 #include "platform/win32/view/Win32PanelView.h"
+#include "platform/win32/view/Win32ShapeView.h"
 #include "platform/win32/view/Win32SpeedButtonView.h"
+#include "platform/win32/view/Win32SpinEditView.h"
 #include "platform/win32/view/Win32StaticViews.h"
 #include "ui/Form1Controls.h"
 
@@ -73,11 +73,11 @@ std::unique_ptr<Win32ControlView> Win32FormView::MakeView(const TControlSpec& ro
     case TControlKind::CheckBox:
       return std::make_unique<Win32CheckBoxView>(context_, row, Required<TCheckBox>(form_, row.Name));
     case TControlKind::SpinEdit:
-      return std::make_unique<Win32NumberFieldView>(context_, row, Required<TSpinEdit>(form_, row.Name));
+      return std::make_unique<Win32SpinEditView>(context_, row, Required<TSpinEdit>(form_, row.Name));
     case TControlKind::ComboBox:
       return std::make_unique<Win32ComboBoxView>(context_, row, Required<TComboBox>(form_, row.Name));
     case TControlKind::Shape:
-      return std::make_unique<Win32ColorBoxView>(context_, row, form_, Bound<TShape>(form_, row.Name));
+      return std::make_unique<Win32ShapeView>(context_, row, form_, Bound<TShape>(form_, row.Name));
     case TControlKind::Image:
       return std::make_unique<Win32ImageView>(context_, row, form_, Bound<TImage>(form_, row.Name));
     case TControlKind::Panel:

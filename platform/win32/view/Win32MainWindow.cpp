@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32FormClass.h"
-#include "render/Error.h"
 
 namespace zorvel {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/win32/view/Win32PaintedView.h"
 
-#include "render/Error.h"
+#include "base/Error.h"
 
 namespace zorvel {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/win32/view/Win32TaskbarButton.h"
 
+#include "base/Error.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32WindowObject.h"
-#include "render/Error.h"
 #include "ui/ApplicationTitle.h"
 
 namespace zorvel {
