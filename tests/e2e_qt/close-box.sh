@@ -6,23 +6,23 @@ set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
 send_close=$2
+place_tool=$3
 require_display
 make_run
+use_accessibility
 
 launch "$exe"
 main=$(wait_for_window 'Зорвель \(с изменениями')
 
-client_origin "$main"
-xdotool mousemove $((CX + 30)) $((CY - 10)) click 1
+click N1                  # "О программе"
 about=$(wait_for_window '^О программе$')
 xdotool key Escape
 sleep 0.3
 xdotool search --onlyvisible --name '^О программе$' >/dev/null || fail "Esc closed the about window"
-eval "$(xdotool getwindowgeometry --shell "$about")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+click Form2.BitBtn1       # "ВЫХОД"
 wait_until_hidden "$about"
 
-xdotool mousemove $((CX + 30)) $((CY - 10)) click 1
+click N1
 about=$(wait_for_window '^О программе$')
 "$send_close" "$about"
 wait_until_hidden "$about"
