@@ -75,8 +75,7 @@ click_daily_item() {
 }
 
 use_accessibility
-write_auto_settings
-sed -i "10s/.*/0 0\r/" "$START/SaveCalendar.zorv"
+first_run_settings 01.01.2020 "0 0" >"$START/SaveCalendar.zorv"
 launch "$program"
 main=$(wait_for_window 'Зорвель')
 click_daily_item on

@@ -3,6 +3,7 @@
 # user's desktop settings is read or changed.
 
 source "$(dirname "${BASH_SOURCE[0]}")/x-display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../first-run-settings.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -50,19 +51,7 @@ use_own_display() {
 # The settings of a first run, with both automatic options ticked and a last install
 # long ago: the program installs at start and ends by itself. Optionally a background
 # picture and the first line (calendar at the bottom, picture stretched by default).
-write_auto_settings() {
-  printf '%s\r\n' \
-    "${2:-1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10}" \
-    "0 ${1:-}" \
-    "0 Times New Roman" \
-    "0 Times New Roman" \
-    "0 Times New Roman" \
-    "13 1 13 1 14 1" \
-    "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256" \
-    "2 40 2 0 2 40 2 40 2 40 2 70" \
-    "0 01.01.2020" \
-    "1 1" >"$START/SaveCalendar.zorv"
-}
+write_auto_settings() { first_run_settings 01.01.2020 "1 1" "${1:-}" "${2:-}" >"$START/SaveCalendar.zorv"; }
 
 # Starts the program in START for a run driven through its windows; its pid goes to $pid.
 launch() {

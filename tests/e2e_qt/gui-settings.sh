@@ -42,16 +42,10 @@ wait_until_hidden "$dialog"
 click BitBtn1             # "Выход"
 check_ended_well
 settings=$(tr -d '\r' <"$START/SaveCalendar.zorv")
-expected="1 1 0 0 1 1 0 1 2 0 1 1 10 10 1000 10
-0 
-0 Times New Roman
-0 Times New Roman
-0 Times New Roman
-13 1 13 1 14 1
-65535 12615680 0 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256
--1 40 2 0 2 40 2 40 2 40 2 70
-0 $(date +%d.%m.%Y)
-0 0"
+# Line 7: the weekdays' text in the eyedropper's yellow, their frame in the dialog's
+# black; line 8: their frame chooser holds no frame's name.
+expected=$(first_run_settings "$(date +%d.%m.%Y)" "0 0" "" "1 1 0 0 1 1 0 1 2 0 1 1 10 10 1000 10" | tr -d '\r' |
+  sed -e '7s/^-2147483643 12615680 12632256 /65535 12615680 0 /' -e '8s/^2 /-1 /')
 [ "$settings" = "$expected" ] || fail "the settings file is
 $settings"
 leftovers=$(find "$XDG_CONFIG_HOME" -mindepth 1)
