@@ -10,7 +10,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool imagemagick libjpeg-turbo-progs
   fonts-liberation gsettings-desktop-schemas locales
-  dbus-daemon python3-dbus python3-gi
+  dbus-daemon python3-dbus python3-gi at-spi2-core
   systemd librsvg2-bin dpkg-dev file nsis lintian desktop-file-utils
 )
 # The real desktops the end-to-end runs start headless, Xorg's dummy driver for their two

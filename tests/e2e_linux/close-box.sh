@@ -6,23 +6,23 @@ set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
 send_close=$2
+place_tool=$3
 require_display
 make_run
+use_accessibility
 
 launch "$exe"
 main=$(wait_for_window 'Зорвель \(с изменениями')
 
-client_origin "$main"
-xdotool mousemove $((CX + 30)) $((CY - 10)) click 1
+click N1                  # "О программе"
 about=$(wait_for_window '^О программе$')
 xdotool key Escape
 sleep 0.3
 xdotool search --onlyvisible --name '^О программе$' >/dev/null || fail "Esc closed the about window"
-eval "$(xdotool getwindowgeometry --shell "$about")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+click Form2.BitBtn1       # "ВЫХОД"
 wait_until_hidden "$about"
 
-xdotool mousemove $((CX + 30)) $((CY - 10)) click 1
+click N1
 about=$(wait_for_window '^О программе$')
 "$send_close" "$about"
 wait_until_hidden "$about"
@@ -32,16 +32,7 @@ kill -0 "$pid" 2>/dev/null || fail "closing the about window ended the program"
 "$send_close" "$main"
 check_ended_well
 settings=$(tr -d '\r' <"$START/SaveCalendar.zorv")
-expected="1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10
-0 
-0 Times New Roman
-0 Times New Roman
-0 Times New Roman
-13 1 13 1 14 1
--2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256
-2 40 2 0 2 40 2 40 2 40 2 70
-0 $(date +%d.%m.%Y)
-0 0"
+expected=$(first_run_settings "$(date +%d.%m.%Y)" "0 0" | tr -d '\r')
 [ "$settings" = "$expected" ] || fail "the settings file is
 $settings"
 echo "ok: closed through the form, settings written"

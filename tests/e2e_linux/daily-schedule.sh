@@ -15,6 +15,7 @@ fi
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
 send_close=$2
+place_tool=$3
 require_display
 make_run
 
@@ -64,8 +65,7 @@ ours() { find "$XDG_CONFIG_HOME" \( -type f -o -type l \) | sort; }
 
 # Clicks the menu item and waits until the files of the schedule come or go.
 click_daily_item() {
-  client_origin "$main"
-  xdotool mousemove $((CX + 200)) $((CY - 10)) click 1
+  click N2
   for _ in $(seq 1 100); do
     if [ "$1" = on ] && [ -n "$(ls "$units"/*.timer 2>/dev/null)" ]; then return; fi
     if [ "$1" = off ] && [ -z "$(ours)" ]; then return; fi
@@ -74,8 +74,8 @@ click_daily_item() {
   fail "the menu item did not turn $1: $(ours)"
 }
 
-write_auto_settings
-sed -i "10s/.*/0 0\r/" "$START/SaveCalendar.zorv"
+use_accessibility
+first_run_settings 01.01.2020 "0 0" >"$START/SaveCalendar.zorv"
 launch "$program"
 main=$(wait_for_window 'Зорвель')
 click_daily_item on

@@ -3,6 +3,7 @@
 # user's desktop settings is read or changed.
 
 source "$(dirname "${BASH_SOURCE[0]}")/x-display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../first-run-settings.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -19,7 +20,7 @@ require_display() {
 # RUN: the run's folder, removed at exit; START: the directory the program starts in.
 make_run() {
   RUN=$(mktemp -d /tmp/zorvel-e2e-XXXXXX)
-  OWN_XVFB=""
+  OWN_XVFB="" OWN_BUS=""
   trap 'end_run' EXIT
   START=$RUN/start
   mkdir -p "$START" "$RUN/data" "$RUN/config"
@@ -30,6 +31,7 @@ make_run() {
 }
 
 end_run() {
+  [ -z "${OWN_BUS:-}" ] || kill "$OWN_BUS" 2>/dev/null || true
   if [ -n "$OWN_XVFB" ]; then
     kill "$OWN_XVFB" 2>/dev/null || true
     wait "$OWN_XVFB" 2>/dev/null || true
@@ -49,19 +51,7 @@ use_own_display() {
 # The settings of a first run, with both automatic options ticked and a last install
 # long ago: the program installs at start and ends by itself. Optionally a background
 # picture and the first line (calendar at the bottom, picture stretched by default).
-write_auto_settings() {
-  printf '%s\r\n' \
-    "${2:-1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10}" \
-    "0 ${1:-}" \
-    "0 Times New Roman" \
-    "0 Times New Roman" \
-    "0 Times New Roman" \
-    "13 1 13 1 14 1" \
-    "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256" \
-    "2 40 2 0 2 40 2 40 2 40 2 70" \
-    "0 01.01.2020" \
-    "1 1" >"$START/SaveCalendar.zorv"
-}
+write_auto_settings() { first_run_settings 01.01.2020 "1 1" "${1:-}" "${2:-}" >"$START/SaveCalendar.zorv"; }
 
 # Starts the program in START for a run driven through its windows; its pid goes to $pid.
 launch() {
@@ -143,15 +133,41 @@ wait_until_hidden() {
   fail "window $1 is still shown"
 }
 
-# CX, CY: the screen position of the main window's client area, under its menu bar.
-client_origin() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  CX=$X
-  CY=$((Y + HEIGHT - 597))
+# A session bus of the run's own, on which only the accessibility bus can start, and
+# accessibility switched on as a screen reader switches it on: the program then shows
+# its widgets over AT-SPI, where $place_tool finds them. Before the program starts.
+use_accessibility() {
+  local launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || fail "no $launcher: the at-spi2-core package is missing"
+  mkdir -p "$RUN/bus-services"
+  printf '[D-BUS Service]\nName=org.a11y.Bus\nExec=%s\n' "$launcher" >"$RUN/bus-services/org.a11y.Bus.service"
+  cat >"$RUN/bus.conf" <<END
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$RUN/bus</listen>
+  <servicedir>$RUN/bus-services</servicedir>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+END
+  # The accessibility bus keeps its switch and its socket in the run's folder.
+  mkdir -m 700 "$RUN/bus-runtime"
+  GSETTINGS_BACKEND=memory XDG_RUNTIME_DIR=$RUN/bus-runtime \
+    dbus-daemon --config-file="$RUN/bus.conf" --nofork >/dev/null 2>&1 &
+  OWN_BUS=$!
+  for _ in $(seq 1 50); do [ -S "$RUN/bus" ] && break; sleep 0.1; done
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$RUN/bus
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "accessibility did not start"
 }
 
-# A click at a point of the client area, given in the window's own 96-dpi pixels.
+# The screen point at the middle of a control of the running program's window, named as
+# in the control table: "CheckBox2", "Form2.BitBtn1", a radio group's button "Debutsemaine 1".
+place_of() { "$place_tool" "$@"; }
+
 click() {
-  xdotool mousemove $((CX + $1)) $((CY + $2)) click 1
+  local at
+  at=$(place_of "$@") || fail "no control $*"
+  # shellcheck disable=SC2086
+  xdotool mousemove $at click 1
   sleep 0.2
 }

@@ -4,14 +4,15 @@
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
+place_tool=$2
 require_display
 make_run
+use_accessibility
 
 launch "$exe"
-main=$(wait_for_window 'Зорвель \(с изменениями')
-client_origin "$main"
-click 328 211             # "Закрыть программу после установки"
-click 670 447             # "Установить"
+wait_for_window 'Зорвель \(с изменениями' >/dev/null
+click CheckBox2           # "Закрыть программу после установки"
+click SpeedButton1        # "Установить"
 check_ended_well
 wallpaper_of_screen_size >/dev/null
 line10=$(sed -n 10p "$START/SaveCalendar.zorv" | tr -d '\r')

@@ -3,13 +3,15 @@
 # draws it: stretched over the screen, its colour fills the wallpaper's corner. Then the
 # same picture, named by the settings file, at an unattended start.
 #
-# Usage: gui-picture.sh PROGRAM [KIND]   (KIND: bmp, the default, png or webp)
+# Usage: gui-picture.sh PROGRAM PLACE_TOOL [KIND]   (KIND: bmp, the default, png or webp)
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
-kind=${2:-bmp}
+place_tool=$2
+kind=${3:-bmp}
 require_display
 make_run
+use_accessibility
 picture=$RUN/magenta.$kind
 case $kind in
   bmp) convert -size 40x30 xc:'rgb(200,40,160)' "BMP3:$picture" ;;
@@ -20,8 +22,7 @@ esac
 
 launch "$exe"
 main=$(wait_for_window 'Зорвель \(с изменениями')
-client_origin "$main"
-click 669 260             # "Изображение"
+click SpeedButton6        # "Изображение"
 dialog=""
 for _ in $(seq 1 50); do
   dialog=$(xdotool search --onlyvisible --name . 2>/dev/null | grep -vx "$main" | head -n 1) || true
@@ -36,12 +37,12 @@ xdotool key Return
 wait_until_hidden "$dialog"
 sleep 0.3
 import -window root "$RUN/window.png"
-# The preview's middle, in the client area's own pixels: 592+78, 293+65.
-preview=$(convert "$RUN/window.png" -format '%[pixel:p{'$((CX + 670))','$((CY + 358))'}]' info:)
+read -r x y <<<"$(place_of Image1)" || fail "no preview"
+preview=$(convert "$RUN/window.png" -format "%[pixel:p{$x,$y}]" info:)
 [ "$preview" = "srgb(200,40,160)" ] || fail "the preview shows $preview"
 
-click 328 211             # "Закрыть программу после установки"
-click 670 447             # "Установить"
+click CheckBox2           # "Закрыть программу после установки"
+click SpeedButton1        # "Установить"
 check_ended_well
 bmp=$(wallpaper_of_screen_size)
 corner=$(convert "$bmp" -format '%[pixel:p{2,2}]' info:)

@@ -7,47 +7,45 @@
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
 exe=$1
+place_tool=$2
 require_display
 make_run
+use_accessibility
 
 launch "$exe"
-main=$(wait_for_window 'Зорвель \(с изменениями')
-client_origin "$main"
+wait_for_window 'Зорвель \(с изменениями' >/dev/null
 
-click 150 186             # "Показывать номера недель"
-click 414 135             # "С воскресенья"
-click 36 46               # calendar pad: top left
-click 605 211             # margin "Вниз"
+click AfficheSemaine      # "Показывать номера недель"
+click Debutsemaine 1      # "С воскресенья"
+click MMPos1              # calendar pad: top left
+click MMHaut              # margin "Вниз"
 xdotool key ctrl+a type 5000
-click 703 211             # another field takes the focus: the typed margin is limited
-click 344 333             # the weekdays' frame chooser, typed into
+click MMBas               # another field takes the focus: the typed margin is limited
+click EncadreJour         # the weekdays' frame chooser, typed into
 xdotool type x
 # The weekdays' text eyedropper dragged onto the yellow box of today's background.
-xdotool mousemove $((CX + 121)) $((CY + 334)) mousedown 1
+from=$(place_of ImagePipetteJour) && to=$(place_of ShapeFondJourEnCours) || fail "no eyedropper or box"
+# shellcheck disable=SC2086
+xdotool mousemove $from mousedown 1
 sleep 0.2
-xdotool mousemove $((CX + 200)) $((CY + 400))
+xdotool mousemove_relative 40 40
 sleep 0.2
-xdotool mousemove $((CX + 273)) $((CY + 368))
+# shellcheck disable=SC2086
+xdotool mousemove $to
 sleep 0.2
 xdotool mouseup 1
-click 554 334             # the weekdays' frame colour: the dialog opens on black
+click ShapeCadreJour      # the weekdays' frame colour: the dialog opens on black
 dialog=$(wait_for_window '^Выбор цвета$')  # Qt's own title, in the run's Russian
 xdotool key Return
 wait_until_hidden "$dialog"
 
-click 686 581             # "Выход"
+click BitBtn1             # "Выход"
 check_ended_well
 settings=$(tr -d '\r' <"$START/SaveCalendar.zorv")
-expected="1 1 0 0 1 1 0 1 2 0 1 1 10 10 1000 10
-0 
-0 Times New Roman
-0 Times New Roman
-0 Times New Roman
-13 1 13 1 14 1
-65535 12615680 0 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256
--1 40 2 0 2 40 2 40 2 40 2 70
-0 $(date +%d.%m.%Y)
-0 0"
+# Line 7: the weekdays' text in the eyedropper's yellow, their frame in the dialog's
+# black; line 8: their frame chooser holds no frame's name.
+expected=$(first_run_settings "$(date +%d.%m.%Y)" "0 0" "" "1 1 0 0 1 1 0 1 2 0 1 1 10 10 1000 10" | tr -d '\r' |
+  sed -e '7s/^-2147483643 12615680 12632256 /65535 12615680 0 /' -e '8s/^2 /-1 /')
 [ "$settings" = "$expected" ] || fail "the settings file is
 $settings"
 leftovers=$(find "$XDG_CONFIG_HOME" -mindepth 1)

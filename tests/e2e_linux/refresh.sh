@@ -17,10 +17,7 @@ today=$(date +%d.%m.%Y)
 tomorrow=$(date -d tomorrow +%d.%m.%Y)
 
 # The settings of a start that would not install by itself, with the date given.
-write_refresh_settings() {
-  write_auto_settings
-  sed -i -e "9s/.*/0 $1\r/" -e "10s/.*/0 0\r/" "$START/SaveCalendar.zorv"
-}
+write_refresh_settings() { first_run_settings "$1" "0 0" >"$START/SaveCalendar.zorv"; }
 
 # Runs the program as the scheduler does, watching for a window while it runs.
 # STATUS, OUT and ERR hold the outcome.

@@ -40,8 +40,7 @@ wait "$pid"
 [ -f "$START/SaveCalendar.zorv" ] || fail "the pipe was not replaced by the settings file"
 echo "ok: a pipe as the settings file is reported, the window opens, the close writes a file"
 
-write_auto_settings
-sed -i 's/^1 1\r$/0 0\r/' "$START/SaveCalendar.zorv"
+first_run_settings 01.01.2020 "0 0" >"$START/SaveCalendar.zorv"
 chmod 0444 "$START/SaveCalendar.zorv"
 cp "$START/SaveCalendar.zorv" "$RUN/read-only"
 start_program none

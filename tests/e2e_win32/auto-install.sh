@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-settings "$(date -d yesterday +"$date_format")" "1 1" >"$start/SaveCalendar.zorv"
+first_run_settings "$(date -d yesterday +"$date_format")" "1 1" >"$start/SaveCalendar.zorv"
 
 case $mode in
   plain | foreign-date)
@@ -46,7 +46,7 @@ case $mode in
 esac
 
 if [ "$mode" = foreign-date ]; then
-  settings "$(date -d yesterday +%Y-%m-%d)" "1 1" >"$start/SaveCalendar.zorv"
+  first_run_settings "$(date -d yesterday +%Y-%m-%d)" "1 1" >"$start/SaveCalendar.zorv"
 fi
 
 reg_delete() { "$wine_run" reg delete 'HKCU\Control Panel\desktop' /v WallPaper /f >/dev/null 2>&1 || true; }
@@ -54,7 +54,7 @@ reg_delete
 (cd "$start" && timeout 120 "$wine_run" "$program" 2>>"$wine_log") || fail "the program did not end by itself (status $?)"
 
 # The settings file: the same values, the date now today's.
-diff <(settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" || fail "settings file differs"
+diff <(first_run_settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" || fail "settings file differs"
 
 value=$(reg_value 'HKCU\Control Panel\desktop' WallPaper)
 if [ "$mode" = access-denied ]; then

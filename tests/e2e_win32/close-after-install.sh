@@ -20,5 +20,5 @@ pid=
 no_wine_faults
 [ "$(reg_value 'HKCU\Control Panel\desktop' WallPaper)" = 'C:\windows\MonPapierPeint.bmp' ] ||
   fail "the install did not name the wallpaper"
-diff <(settings "$(date +"$date_format")" "0 1") SaveCalendar.zorv || fail "the settings file differs"
+diff <(first_run_settings "$(date +"$date_format")" "0 1") SaveCalendar.zorv || fail "the settings file differs"
 echo "installed, saved and ended"

@@ -24,5 +24,5 @@ if kill -0 "$pid" 2>/dev/null; then fail "the program is still running after Alt
 pid=
 no_wine_faults
 
-diff <(settings "$(date +"$date_format")" "0 0") SaveCalendar.zorv || fail "settings file differs from a first run's"
+diff <(first_run_settings "$(date +"$date_format")" "0 0") SaveCalendar.zorv || fail "settings file differs from a first run's"
 echo "closed through the form; settings written"

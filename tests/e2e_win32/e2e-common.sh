@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts: the wine runner, the e2e prefix, its short date
 # format and the settings file a first run writes. Sourced, not run.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../first-run-settings.sh"
 wine_run=$here/../../cmake/wine-run.sh
 export ZORVEL_WINEPREFIX=${ZORVEL_WINEPREFIX:?the build names the prefix}
 drive_c=$ZORVEL_WINEPREFIX/drive_c
@@ -32,15 +33,6 @@ short_date=$(reg_value 'HKCU\Control Panel\International' sShortDate)
 [ -n "$short_date" ] || fail "no short date format in the prefix"
 date_format=$(sed -e 's/yyyy/@Y/; s/yy/@y/; s/dd/@D/; s/d/@d/; s/MM/@N/; s/M/@n/' \
   -e 's/@Y/%Y/; s/@y/%y/; s/@D/%d/; s/@d/%-d/; s/@N/%m/; s/@n/%-m/' <<<"$short_date")
-
-# The file a first run writes at 96 dots per inch, with $1 as the date of the last
-# install and $2 as the two automatic-run options.
-settings() {
-  printf '%s\r\n' '1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10' '0 ' '0 Times New Roman' '0 Times New Roman' \
-    '0 Times New Roman' '13 1 13 1 14 1' \
-    '-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 12632256 12632256 16777215 16711680 12632256' \
-    '2 40 2 0 2 40 2 40 2 40 2 70' "0 $1" "$2"
-}
 
 # A start folder on the prefix's drive C, made the working folder for the program's run.
 # On exit the program, if $pid names one still running, is ended and the folder removed.

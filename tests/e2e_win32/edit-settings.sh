@@ -56,8 +56,7 @@ program_ended || fail "the program is still running after Выход"
 pid=
 no_wine_faults
 
-expected=$(settings "$(date +"$date_format")" "0 0" | tr -d '\r' |
-  sed -e '1s/.*/1 1 0 0 1 1 2 0 2 0 1 1 1000 10 20 10/' \
-    -e '7s/^-2147483643 12615680 12632256 255 65535 /255 12615680 12632256 255 12632256 /' -e '8s/^2 /3 /')
+expected=$(first_run_settings "$(date +"$date_format")" "0 0" "" "1 1 0 0 1 1 2 0 2 0 1 1 1000 10 20 10" |
+  tr -d '\r' | sed -e '7s/^-2147483643 12615680 12632256 255 65535 /255 12615680 12632256 255 12632256 /' -e '8s/^2 /3 /')
 diff <(echo "$expected") <(tr -d '\r' <SaveCalendar.zorv) || fail "the settings file does not hold the changes"
 echo "every change is in the settings file; the week numbers are in the wallpaper"

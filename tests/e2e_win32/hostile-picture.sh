@@ -32,13 +32,7 @@ case $case_name in
 esac
 windows_start='C:\'$(basename "$start")
 
-# Line 2 names the picture.
-settings "$(date -d yesterday +"$date_format")" "1 1" | {
-  read -r line1
-  read -r _
-  printf '%s\n0 %s\\%s\r\n' "$line1" "$windows_start" "$name"
-  cat
-} >"$start/SaveCalendar.zorv"
+first_run_settings "$(date -d yesterday +"$date_format")" "1 1" "$windows_start\\$name" >"$start/SaveCalendar.zorv"
 (cd "$start" && exec timeout 120 "$wine_run" "$program" 2>>"$wine_log") &
 pid=$!
 # The program's peak resident size, read while it runs from every process under
@@ -66,15 +60,11 @@ wait "$pid" || status=$?
 no_wine_faults
 
 if [ "$expect" = drawn ]; then
-  diff <(settings "$(date +"$date_format")" "1 1" | {
-    read -r line1
-    read -r _
-    printf '%s\n0 %s\\%s\r\n' "$line1" "$windows_start" "$name"
-    cat
-  }) "$start/SaveCalendar.zorv" || fail "the settings file differs: it should keep the picture and today's date"
+  diff <(first_run_settings "$(date +"$date_format")" "1 1" "$windows_start\\$name") "$start/SaveCalendar.zorv" ||
+    fail "the settings file differs: it should keep the picture and today's date"
   echo "ok: $case_name drawn, the calendar installed on it (peak $peak kB)"
 else
-  diff <(settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" ||
+  diff <(first_run_settings "$(date +"$date_format")" "1 1") "$start/SaveCalendar.zorv" ||
     fail "the settings file differs: it should name no picture and today's date"
   echo "ok: $case_name refused, the calendar installed without it (peak $peak kB)"
 fi

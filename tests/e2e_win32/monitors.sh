@@ -81,12 +81,8 @@ rm -f "$log"
 
 # Calendar at the bottom, a 300 x 200 picture in one colour centred.
 convert -size 300x200 xc:'#e01010' "BMP3:$start/picture.bmp"
-settings "$(date -d yesterday +"$date_format")" "1 1" | {
-  read -r _
-  read -r _
-  printf '%s\r\n%s\r\n' "1 6 0 0 1 1 0 0 0 0 0 1 10 10 20 10" "0 $windows_start\\picture.bmp"
-  cat
-} >"$start/SaveCalendar.zorv"
+first_run_settings "$(date -d yesterday +"$date_format")" "1 1" "$windows_start\\picture.bmp" \
+  "1 6 0 0 1 1 0 0 0 0 0 1 10 10 20 10" >"$start/SaveCalendar.zorv"
 "$wine_run" reg delete 'HKCU\Control Panel\Desktop' /v WallPaper /f >/dev/null 2>&1 || true
 # Wine's COM trace tells whether the older path, through Active Desktop, ran.
 (cd "$start" && WINEDEBUG=trace+ole timeout 120 "$wine_run" "$exe" 2>"$RUN/wine.err") ||

@@ -48,12 +48,12 @@ no_window() {
 }
 
 # Due: yesterday's calendar on the screen. The automatic options play no part.
-settings "$yesterday" "0 0" >SaveCalendar.zorv
+first_run_settings "$yesterday" "0 0" >SaveCalendar.zorv
 rm -f "$wallpaper"
 reg_delete
 run --refresh
 [ "$status" = 0 ] || fail "due: status $status, error '$err'"
-diff <(settings "$today" "0 0") SaveCalendar.zorv || fail "due: settings file differs"
+diff <(first_run_settings "$today" "0 0") SaveCalendar.zorv || fail "due: settings file differs"
 [ "$(reg_value 'HKCU\Control Panel\desktop' WallPaper)" = 'C:\windows\MonPapierPeint.bmp' ] || fail "due: no wallpaper set"
 [ "$(head -c 2 "$wallpaper")" = BM ] || fail "due: no BMP"
 no_window due
@@ -73,12 +73,7 @@ echo "today: nothing done"
 
 # A damaged picture: status 1, one line, the file as it was.
 printf 'BM\x10\x00\x00\x00garbage' >damaged.bmp
-settings "$yesterday" "0 0" | {
-  read -r line1
-  read -r _
-  printf '%s\n0 %s\\damaged.bmp\r\n' "$line1" "$windows_start"
-  cat
-} >SaveCalendar.zorv
+first_run_settings "$yesterday" "0 0" "$windows_start\\damaged.bmp" >SaveCalendar.zorv
 cp SaveCalendar.zorv "$scratch/damaged.zorv"
 run --refresh
 [ "$status" = 1 ] || fail "damaged: status $status"

@@ -15,8 +15,8 @@ calendar_corner() { convert "$windows_file" -trim -format '%[fx:page.x+w] %[fx:p
 
 # Calendar at the bottom right; margins left 10, right 30, top 20, bottom 40.
 install() {
-  settings "$(date -d yesterday +"$date_format")" "1 1" |
-    sed '1s/.*/1 5 0 0 1 1 0 0 2 0 0 1 10 30 20 40\r/' >"$start/SaveCalendar.zorv"
+  first_run_settings "$(date -d yesterday +"$date_format")" "1 1" "" "1 5 0 0 1 1 0 0 2 0 0 1 10 30 20 40" \
+    >"$start/SaveCalendar.zorv"
   rm -f "$windows_file"
   (cd "$start" && timeout 120 "$wine_run" "$@" 2>>"$wine_log") || fail "the program did not end by itself (status $?)"
   [ -f "$windows_file" ] || fail "no wallpaper file"

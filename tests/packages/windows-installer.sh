@@ -68,9 +68,9 @@ quiet=$(reg_value "$uninstall_key" QuietUninstallString)
 # Started from its menu shortcut with both automatic options ticked, the program finds
 # its settings in the shortcut's folder, installs the calendar, and writes them back
 # there with today's date.
-settings "$(date -d yesterday +"$date_format")" "1 1" >"$settings_dir/SaveCalendar.zorv"
+first_run_settings "$(date -d yesterday +"$date_format")" "1 1" >"$settings_dir/SaveCalendar.zorv"
 run_and_wait start /wait /unix "$start_menu_link"
-diff <(settings "$(date +"$date_format")" "1 1") "$settings_dir/SaveCalendar.zorv" >&2 ||
+diff <(first_run_settings "$(date +"$date_format")" "1 1") "$settings_dir/SaveCalendar.zorv" >&2 ||
   fail "the settings in $settings_dir were not written by a run started from the shortcut"
 [ -n "$(reg_value 'HKCU\Control Panel\desktop' WallPaper)" ] || fail "the run from the shortcut installed no wallpaper"
 
