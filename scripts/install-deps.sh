@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, when any is
 # missing, and the Russian locale that the calendar's names and the Windows tests use.
+#   install-deps.sh [all|build|desktops]
+# "build" is what the builds and the unit tests need, "desktops" the real desktops the
+# end-to-end runs start (most of the download): scripts/test.sh builds while those come.
 set -euo pipefail
+group=${1:-all}
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-wayland qt6-translations-l10n qt6-image-formats-plugins libjpeg-dev libpng-dev libglib2.0-dev libx11-dev libxrandr-dev libxext-dev libwmf-dev libemf2svg-dev
@@ -40,10 +44,17 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${options[@]}" \
     "${missing[@]}" >/dev/null
 }
+if [ "$group" = desktops ]; then
+  wanted=("${desktop_packages[@]}")
+  install_missing --no-install-recommends
+  exit 0
+fi
 wanted=("${packages[@]}")
 install_missing
-wanted=("${desktop_packages[@]}")
-install_missing --no-install-recommends
+if [ "$group" = all ]; then
+  wanted=("${desktop_packages[@]}")
+  install_missing --no-install-recommends
+fi
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   echo "Generating the ru_RU.UTF-8 locale"
   $sudo sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen

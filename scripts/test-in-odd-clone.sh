@@ -16,6 +16,8 @@ cleanup() {
   rm -rf "$top"
 }
 trap cleanup EXIT
+# git and Xvfb for what follows; scripts/test.sh installs the rest.
+"$source_tree/scripts/install-deps.sh" build || exit 1
 mkdir -p "$(dirname "$clone")"
 git clone -q "$source_tree" "$clone" || exit 1
 if ! [ -e /tmp/.X11-unix/X97 ] && ! [ -e /tmp/.X97-lock ] && command -v Xvfb >/dev/null; then
