@@ -4,8 +4,8 @@
 #
 # Each step runs once per build folder: the source is fetched into libical-source/ (remove
 # that folder to take a newer Debian revision), and built into libical-<key>/, the key
-# being the .dsc's SHA-256 with the options and the toolchain. A second configure reuses
-# both; another .dsc or other options build again beside the old one.
+# being the .dsc's SHA-256 with the options, the toolchain and this file. A second
+# configure reuses both; another .dsc or other options build again, in place of the old.
 #
 # Gives zorvel::libical and ZORVEL_LIBICAL_ZONEINFO, the built-in time-zone data that
 # libical reads at run time on Windows: it ships beside the program.
@@ -41,12 +41,16 @@ endfunction()
 function(zorvel_build_libical source prefix)
   set(build ${prefix}-build)
   message(STATUS "libical: building ${source} into ${prefix}")
-  file(REMOVE_RECURSE ${build} ${prefix})
+  file(GLOB older ${CMAKE_BINARY_DIR}/libical-????????????????)
+  file(REMOVE_RECURSE ${build} ${prefix} ${older})
   zorvel_libical_step("configuring" ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${CMAKE_GENERATOR}
     --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_INSTALL_PREFIX=${prefix} ${ZORVEL_LIBICAL_OPTIONS})
   # Only the libraries: the examples are not needed.
   zorvel_libical_step("building" ${CMAKE_COMMAND} --build ${build} --target ical icalss icalvcal)
   zorvel_libical_step("installing" ${CMAKE_COMMAND} --install ${build})
+  # The zones come from the source: libical's own install leaves out those its index
+  # names outside its list of folders (Canada/, US/, CET and others).
+  file(COPY ${source}/zoneinfo/ DESTINATION ${prefix}/zoneinfo FILES_MATCHING PATTERN "*.ics" PATTERN "zones.tab")
   file(REMOVE_RECURSE ${build})
   file(TOUCH ${prefix}/built)
 endfunction()
@@ -56,9 +60,10 @@ zorvel_fetch_libical(${source_root})
 file(GLOB dsc ${source_root}/download/*.dsc)
 file(SHA256 ${dsc} dsc_sum)
 file(SHA256 ${CMAKE_TOOLCHAIN_FILE} toolchain_sum)
+file(SHA256 ${CMAKE_CURRENT_LIST_FILE} recipe_sum)
 file(READ ${source_root}/debian-changes debian_changes)
 string(STRIP "${debian_changes}" debian_changes)
-string(SHA256 key "${dsc_sum};${debian_changes};${ZORVEL_LIBICAL_OPTIONS};${toolchain_sum}")
+string(SHA256 key "${dsc_sum};${debian_changes};${ZORVEL_LIBICAL_OPTIONS};${toolchain_sum};${recipe_sum}")
 string(SUBSTRING ${key} 0 16 key)
 set(prefix ${CMAKE_BINARY_DIR}/libical-${key})
 if(NOT EXISTS ${prefix}/built)
@@ -77,7 +82,7 @@ set_target_properties(zorvel::libical PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${prefix}/include
   INTERFACE_COMPILE_DEFINITIONS LIBICAL_ICAL_STATIC_DEFINE
   INTERFACE_LINK_LIBRARIES pthread)
-set(ZORVEL_LIBICAL_ZONEINFO ${prefix}/share/libical/zoneinfo)
+set(ZORVEL_LIBICAL_ZONEINFO ${prefix}/zoneinfo)
 
 # zorvel_ship_time_zones(TARGET): the zone files beside the target's executable, as the
 # packages lay them out beside the program.

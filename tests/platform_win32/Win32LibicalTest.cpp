@@ -85,6 +85,7 @@ TEST_F(Win32LibicalTest, ConvertsLocalTimesOfSeveralZonesToUtc) {
       {"Europe/Berlin", "20270707T120000", "20270707T100000Z"},
       {"Australia/Sydney", "20270107T120000", "20270107T010000Z"},
       {"Australia/Sydney", "20270707T120000", "20270707T020000Z"},
+      {"Canada/Newfoundland", "20270107T120000", "20270107T153000Z"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.local);
