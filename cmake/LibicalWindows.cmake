@@ -23,6 +23,9 @@ set(ZORVEL_LIBICAL_OPTIONS
 function(zorvel_libical_step what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(failed)
+    if(stage)
+      file(REMOVE_RECURSE ${stage})
+    endif()
     message(FATAL_ERROR "libical: ${what} failed:\n${out}")
   endif()
 endfunction()
@@ -38,20 +41,29 @@ function(zorvel_fetch_libical source_root)
   file(TOUCH ${stamp})
 endfunction()
 
+# libical's build cannot run in a folder whose path has a blank (its generated headers'
+# steps lose it), which ours may have: it builds in a plain temporary folder, and only its
+# result comes here. The installed prefix, which libical keeps as its last-resort zone
+# folder, is a fixed name so the library does not carry the temporary folder's.
 function(zorvel_build_libical source prefix)
-  set(build ${prefix}-build)
   message(STATUS "libical: building ${source} into ${prefix}")
   file(GLOB older ${CMAKE_BINARY_DIR}/libical-????????????????)
-  file(REMOVE_RECURSE ${build} ${prefix} ${older})
-  zorvel_libical_step("configuring" ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${CMAKE_GENERATOR}
-    --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_INSTALL_PREFIX=${prefix} ${ZORVEL_LIBICAL_OPTIONS})
+  file(REMOVE_RECURSE ${prefix} ${older})
+  string(RANDOM LENGTH 12 ALPHABET abcdefghijklmnopqrstuvwxyz0123456789 name)
+  set(stage /tmp/zorvel-libical-${name})
+  file(MAKE_DIRECTORY ${stage})
+  file(COPY ${source}/ DESTINATION ${stage}/source)
+  zorvel_libical_step("configuring" ${CMAKE_COMMAND} -S ${stage}/source -B ${stage}/build -G ${CMAKE_GENERATOR}
+    --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_INSTALL_PREFIX=/libical ${ZORVEL_LIBICAL_OPTIONS})
   # Only the libraries: the examples are not needed.
-  zorvel_libical_step("building" ${CMAKE_COMMAND} --build ${build} --target ical icalss icalvcal)
-  zorvel_libical_step("installing" ${CMAKE_COMMAND} --install ${build})
+  zorvel_libical_step("building" ${CMAKE_COMMAND} --build ${stage}/build --target ical icalss icalvcal)
+  zorvel_libical_step("installing" ${CMAKE_COMMAND} -E env DESTDIR=${stage}/install
+    ${CMAKE_COMMAND} --install ${stage}/build)
+  file(COPY ${stage}/install/libical/include ${stage}/install/libical/lib DESTINATION ${prefix})
   # The zones come from the source: libical's own install leaves out those its index
   # names outside its list of folders (Canada/, US/, CET and others).
   file(COPY ${source}/zoneinfo/ DESTINATION ${prefix}/zoneinfo FILES_MATCHING PATTERN "*.ics" PATTERN "zones.tab")
-  file(REMOVE_RECURSE ${build})
+  file(REMOVE_RECURSE ${stage})
   file(TOUCH ${prefix}/built)
 endfunction()
 
