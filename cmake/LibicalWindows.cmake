@@ -43,8 +43,8 @@ endfunction()
 
 # libical's build cannot run in a folder whose path has a blank (its generated headers'
 # steps lose it), which ours may have: it builds in a plain temporary folder, and only its
-# result comes here. The installed prefix, which libical keeps as its last-resort zone
-# folder, is a fixed name so the library does not carry the temporary folder's.
+# result comes here. The library names neither that folder (its source file names are
+# mapped) nor the install's (libical's last-resort zone folder is a fixed name).
 function(zorvel_build_libical source prefix)
   message(STATUS "libical: building ${source} into ${prefix}")
   file(GLOB older ${CMAKE_BINARY_DIR}/libical-????????????????)
@@ -54,7 +54,8 @@ function(zorvel_build_libical source prefix)
   file(MAKE_DIRECTORY ${stage})
   file(COPY ${source}/ DESTINATION ${stage}/source)
   zorvel_libical_step("configuring" ${CMAKE_COMMAND} -S ${stage}/source -B ${stage}/build -G ${CMAKE_GENERATOR}
-    --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_INSTALL_PREFIX=/libical ${ZORVEL_LIBICAL_OPTIONS})
+    --toolchain ${CMAKE_TOOLCHAIN_FILE} -DCMAKE_INSTALL_PREFIX=/libical ${ZORVEL_LIBICAL_OPTIONS}
+    -DCMAKE_C_FLAGS=-ffile-prefix-map=${stage}=libical)
   # Only the libraries: the examples are not needed.
   zorvel_libical_step("building" ${CMAKE_COMMAND} --build ${stage}/build --target ical icalss icalvcal)
   zorvel_libical_step("installing" ${CMAKE_COMMAND} -E env DESTDIR=${stage}/install
