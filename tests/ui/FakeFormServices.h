@@ -108,10 +108,11 @@ struct TFakeFiles : IFileAccess {
   std::string JoinPath(const std::string& directory, const std::string& name) override {
     return directory + "\\" + name;
   }
-  std::optional<std::string> ReadWholeFile(const std::string& path) override {
+  std::optional<std::string> ReadFileUpTo(const std::string& path, uint64_t sizeLimit) override {
     auto it = Files.find(path);
     if (it == Files.end()) return std::nullopt;
     if (ReadFailsWith) throw TIoError(ReadFailsWith);
+    if (it->second.size() > sizeLimit) throw TIoError(kIoFileTooLarge);
     return it->second;
   }
   void ReplaceFile(const std::string& path, const std::string& bytes) override {
