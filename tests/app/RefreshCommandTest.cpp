@@ -36,21 +36,23 @@ TEST(Refresh, InstallsOnlyWhenTheLastInstallIsFromAnEarlierDay) {
     fx.InstallFails = c.installFails;
     if (c.file) fx.Files.Files[fx.SettingsPath] = *c.file;
     std::vector<TDate> installedOn;
-    TRefreshServices services{fx.Pictures,
-                              fx.Screen,
-                              fx.Desktop,
-                              fx.Files,
-                              fx.Dates,
-                              fx.Clock,
-                              [&](const TCalendarStyle& style, int weekStart, const TDate& today) {
-                                if (c.installFails) throw TError("Cannot create file \"x\". Access denied");
-                                if (style.Picture) {
-                                  fakes::FakeBitmapDevice canvas(8, 6);
-                                  style.Picture->Draw(canvas, {0, 0, 8, 6});
-                                }
-                                EXPECT_EQ(weekStart, 1) << c.what;
-                                installedOn.push_back(today);
-                              }};
+    TRefreshServices services{
+        fx.Pictures,
+        fx.Screen,
+        fx.Desktop,
+        fx.Files,
+        fx.Dates,
+        fx.Clock,
+        [&](const TCalendarStyle& style, int weekStart, const TDate& today, const TCalendarChoice&) {
+          if (c.installFails) throw TError("Cannot create file \"x\". Access denied");
+          if (style.Picture) {
+            fakes::FakeBitmapDevice canvas(8, 6);
+            style.Picture->Draw(canvas, {0, 0, 8, 6});
+          }
+          EXPECT_EQ(weekStart, 1) << c.what;
+          installedOn.push_back(today);
+          return TSourceStates{};
+        }};
 
     const TRefreshResult result = RunRefreshCommand(services);
 
@@ -84,10 +86,16 @@ TEST(Refresh, AFileThatCannotBeWrittenIsAFailure) {
   fx.Files.Files[fx.SettingsPath] = SettingsFile("15.12.2026", "0 0");
   fx.Files.FailWith = kIoDiskFull;
   int installs = 0;
-  TRefreshServices services{
-      fx.Pictures, fx.Screen, fx.Desktop, fx.Files, fx.Dates, fx.Clock, [&](const TCalendarStyle&, int, const TDate&) {
-        ++installs;
-      }};
+  TRefreshServices services{fx.Pictures,
+                            fx.Screen,
+                            fx.Desktop,
+                            fx.Files,
+                            fx.Dates,
+                            fx.Clock,
+                            [&](const TCalendarStyle&, int, const TDate&, const TCalendarChoice&) {
+                              ++installs;
+                              return TSourceStates{};
+                            }};
   const TRefreshResult result = RunRefreshCommand(services);
   EXPECT_EQ(result.ExitStatus, 1);
   EXPECT_EQ(result.Error, "Disk full");

@@ -210,10 +210,12 @@ struct TFormFixture {
   TFakeAbout About;
   TFakeSchedule Schedule;
   std::vector<TCalendarStyle> Installs;
+  std::vector<TCalendarChoice> InstalledCalendars;
+  TSourceStates InstallStates;  // what each install answers
   bool InstallFails = false;
 
   std::unique_ptr<TForm1> MakeForm(IWindowHost* host = nullptr) {
-    TInstallRunner install = [this](const TCalendarStyle& style, int, const TDate&) {
+    TInstallRunner install = [this](const TCalendarStyle& style, int, const TDate&, const TCalendarChoice& calendars) {
       if (InstallFails) throw TError("Cannot create file \"x\". Access denied");
       // The picture is drawn as the real install draws it, and fails as a damaged one does.
       if (style.Picture != nullptr) {
@@ -221,6 +223,8 @@ struct TFormFixture {
         style.Picture->Draw(canvas, {0, 0, 8, 6});
       }
       Installs.push_back(style);
+      InstalledCalendars.push_back(calendars);
+      return InstallStates;
     };
     return std::make_unique<TForm1>(TForm1Services{ColorDialog, FontDialog, PictureDialog, Pictures, Screen, Desktop,
                                                    Files, Dates, Clock, Errors, host ? *host : Host, About, Schedule,
