@@ -43,7 +43,7 @@ version_of() { python3 "$tests/version_info.py" "$1" | sed -n "s/^$2=//p"; }
 [ "$(version_of "$installer" ProductVersion)" = "$version" ] || fail "installer's version: $(version_of "$installer" ProductVersion)"
 
 run_and_wait "$installer" /S /DESKTOPSHORTCUT
-for file in zorvel.exe Uninstall.exe README.txt; do
+for file in zorvel.exe Uninstall.exe README.txt zoneinfo/zones.tab zoneinfo/America/New_York.ics; do
   [ -f "$program_dir/$file" ] || fail "no $file in $program_dir"
 done
 [ "$(version_of "$program_dir/zorvel.exe" ProductVersion)" = "$version" ] || fail "program's product version"
