@@ -109,6 +109,7 @@ std::optional<TIcsEvent> EventOf(icalcomponent* event) {
 }
 
 std::optional<TIcsEvent> ParseEvent(std::string_view text) {
+  if (text.size() > kEventTextLimit) return std::nullopt;
   const std::string copy(text);  // libical reads up to a terminating zero
   TComponent root(icalparser_parse_string(copy.c_str()));
   if (!root) return std::nullopt;

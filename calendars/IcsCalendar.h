@@ -12,6 +12,9 @@ namespace zorvel {
 
 // Bounds on a source, which is untrusted input: what is past them is refused whole.
 constexpr size_t kCalendarTextLimit = 16 * 1024 * 1024;
+// libical holds an event at up to thirty times its text: a larger event, far beyond what
+// a real one with a long description needs, is skipped.
+constexpr size_t kEventTextLimit = 512 * 1024;
 
 // A moment as an event gives it: a date, with a time of day unless the event is all-day.
 struct TIcsTime {
@@ -47,7 +50,8 @@ struct TIcsCalendar {
 };
 
 // Reads an iCalendar text. Throws TError with a Russian message (UTF-8) when the text is
-// no iCalendar or passes a bound; an event without a readable start is skipped and counted.
+// no iCalendar or passes a bound; an event without a readable start, or larger than
+// kEventTextLimit, is skipped and counted.
 TIcsCalendar ReadIcsCalendar(std::string_view text);
 
 }  // namespace zorvel

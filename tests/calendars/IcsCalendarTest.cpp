@@ -38,6 +38,17 @@ TEST(IcsCalendar, AnEventWithoutAStartIsSkippedAndCounted) {
   EXPECT_EQ(calendar.SkippedEvents, 2u);
 }
 
+// An event of a million tiny properties would cost libical hundreds of MiB.
+TEST(IcsCalendar, AnEventPastItsBoundIsSkipped) {
+  std::string bloated = "BEGIN:VEVENT\nUID:big\nDTSTART;VALUE=DATE:20270105\n";
+  while (bloated.size() <= kEventTextLimit) bloated += "X-P:1\n";
+  const TIcsCalendar calendar = ReadIcsCalendar(
+      CalendarText(bloated + "END:VEVENT\nBEGIN:VEVENT\nUID:c\nDTSTART;VALUE=DATE:20270310\nEND:VEVENT"));
+  ASSERT_EQ(calendar.Events.size(), 1u);
+  EXPECT_EQ(calendar.Events[0].Uid, "c");
+  EXPECT_EQ(calendar.SkippedEvents, 1u);
+}
+
 TEST(IcsCalendar, MalformedTextsAreRefusedInRussian) {
   struct Case {
     std::string text;
