@@ -27,6 +27,9 @@ int RunRefresh(IProgramPlatform& platform) {
   try {
     const std::unique_ptr<IRefreshRun> run = platform.RefreshRun();
     const TRefreshResult result = RunRefreshCommand(run->Services());
+    IConsole& console = platform.Console();
+    for (const TSourceFailure& failure : result.SourceFailures)
+      console.WriteError(ErrorLine("календарь " + console.Utf8Of(failure.Location) + ": " + failure.Error));
     return result.ExitStatus == kExitOk ? kExitOk : Fail(platform.Console(), result.Error, result.ExitStatus);
   } catch (const std::exception& error) {
     return Fail(platform.Console(), error.what());

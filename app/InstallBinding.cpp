@@ -1,10 +1,33 @@
 #include "app/InstallBinding.h"
 
-namespace zorvel {
+#include <cstdio>
 
-TInstallRunner BindInstallCommand(TInstallContext& context) {
-  return [&context](const TCalendarStyle& style, int weekStartCode, const TDate& today) {
-    RunInstallCommand(style, weekStartCode, today, context);
+#include "calendars/MonthMarks.h"
+#include "calendars/SourceReading.h"
+
+namespace zorvel {
+namespace {
+
+// The day of a read, as a source's last read: the same text on every system.
+std::string DayText(const TDate& day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year % 10000, day.Month % 100, day.Day % 100);
+  return text;
+}
+
+}  // namespace
+
+TInstallRunner BindInstallCommand(TInstallContext& context, TCalendarServices& calendars) {
+  return [&context, &calendars](const TCalendarStyle& style, int weekStartCode, const TDate& today,
+                                const TCalendarChoice& choice) {
+    const std::string keptFolder = choice.Sources.empty() ? "" : calendars.KeptFolder();
+    const std::vector<TSourceReading> readings =
+        ReadSources(choice, {calendars.Files, keptFolder, &calendars.Fetcher, DayText(today)});
+    const TDayMarks marks = MonthDayMarks(choice, ReadCalendars(readings), today.Year, today.Month);
+    RunInstallCommand(style, weekStartCode, today, context, marks);
+    TSourceStates states;
+    for (const TSourceReading& reading : readings) states.push_back(reading.State);
+    return states;
   };
 }
 

@@ -1,11 +1,25 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "app/InstallCommand.h"
+#include "calendars/CalendarFetcher.h"
+#include "settings/FileAccess.h"
 #include "ui/InstallRunner.h"
 
 namespace zorvel {
 
-// The install command as the main window starts it, drawing on the platform's services.
-// The context must outlive the runner.
-TInstallRunner BindInstallCommand(TInstallContext& context);
+// Where an install reads the calendar sources: files, the fetcher of subscriptions, and
+// the data folder that keeps their last good copies (asked only when a source needs it).
+struct TCalendarServices {
+  IFileAccess& Files;
+  ICalendarFetcher& Fetcher;
+  std::function<std::string()> KeptFolder;
+};
+
+// The install command as the window, the automatic start and the refresh start it: the
+// sources are read, the month's days marked, then the calendar painted and installed. A
+// source never stops the install; how each fared is returned. Both must outlive the runner.
+TInstallRunner BindInstallCommand(TInstallContext& context, TCalendarServices& calendars);
 
 }  // namespace zorvel

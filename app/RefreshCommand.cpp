@@ -21,7 +21,7 @@ std::string OneLine(std::string text) {
 
 // The settings file of the current directory, read as a start reads it; an install when
 // it is due, after which the file is written as a close after an install writes it.
-bool RefreshIfDue(const TRefreshServices& services) {
+bool RefreshIfDue(const TRefreshServices& services, std::vector<TSourceFailure>& failures) {
   const std::string path = SettingsFilePath(services.Files, services.Files.CurrentDirectory());
   const TColor desktopColor = services.Desktop.GetDesktopColor();
   TSettingsRecord record;
@@ -40,7 +40,11 @@ bool RefreshIfDue(const TRefreshServices& services) {
   TCalendarStyle style = settings.Style;
   style.Picture = picture.get();
   style.DesktopColor = desktopColor;
-  services.Install(style, WeekStartCode(style.WeekStart), today);
+  const TSourceStates states = services.Install(style, WeekStartCode(style.WeekStart), today, settings.Calendars);
+  for (size_t i = 0; i < states.size() && i < settings.Calendars.Sources.size(); ++i) {
+    if (!states[i].Error.empty())
+      failures.push_back({OneLine(settings.Calendars.Sources[i].Location), OneLine(states[i].Error)});
+  }
   settings.LastInstallDate = services.Dates.DateToText(services.Clock.Today());
   WriteSettingsFile(services.Files, path, settings, pixelsPerInch);
   return true;
@@ -50,10 +54,11 @@ bool RefreshIfDue(const TRefreshServices& services) {
 
 TRefreshResult RunRefreshCommand(const TRefreshServices& services) {
   try {
-    const bool installed = RefreshIfDue(services);
-    return {kExitOk, installed, ""};
+    std::vector<TSourceFailure> failures;
+    const bool installed = RefreshIfDue(services, failures);
+    return {kExitOk, installed, "", failures};
   } catch (const std::exception& error) {
-    return {kExitFailure, false, OneLine(error.what())};
+    return {kExitFailure, false, OneLine(error.what()), {}};
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "desktop/DesktopServices.h"
 #include "desktop/Picture.h"
@@ -22,10 +23,17 @@ struct TRefreshServices {
   TInstallRunner Install;
 };
 
+struct TSourceFailure {
+  std::string Location;  // system text
+  std::string Error;     // UTF-8
+};
+
 struct TRefreshResult {
   int ExitStatus = 0;
   bool Installed = false;
   std::string Error;  // one line for standard error when the status is not 0 (system text)
+  // The calendar sources that could not be read; the calendar was installed all the same.
+  std::vector<TSourceFailure> SourceFailures;
 };
 
 // The refresh the system's scheduler starts (--refresh): the settings file of the current

@@ -49,7 +49,7 @@ class TCellPainter {
  private:
   TElementKind DateKind(int day) const {
     if (day == model_.Today) return ekJourEnCours;
-    return IsWeekend(model_, day) ? ekWeekEnd : ekJour;
+    return IsDayOff(model_, day) ? ekWeekEnd : ekJour;
   }
 
   const TElementStyle& FillAndFrame(TElementKind kind, const TRect& rect) {

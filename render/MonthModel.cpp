@@ -75,6 +75,12 @@ bool IsWeekend(const TMonthModel& model, int day) {
   return weekday == 7 || weekday == 1;
 }
 
+bool IsDayOff(const TMonthModel& model, int day) {
+  const TDayMark mark = day >= 1 && day < static_cast<int>(model.Marks.size()) ? model.Marks[day] : TDayMark::None;
+  if (mark == TDayMark::None) return IsWeekend(model, day);
+  return mark == TDayMark::Off;
+}
+
 int LineWeekNumber(const TMonthModel& model, int line) {
   // The line's last cell decides; a last line that ends in empty cells takes the month's last day.
   int day = 7 * (line + 1) - model.LeadingBlanks;

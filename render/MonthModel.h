@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <compare>
 
 namespace zorvel {
@@ -9,6 +10,11 @@ struct TDate {
   int Day = 1;
   friend auto operator<=>(const TDate&, const TDate&) = default;
 };
+
+// What the user's calendars say of a day; None leaves it to the weekday rule.
+enum class TDayMark : unsigned char { None, Off, Work };
+// By day of the month, 1 to 31; [0] is unused.
+using TDayMarks = std::array<TDayMark, 32>;
 
 // The month of one install: which day each grid cell shows and how the cells are grouped
 // into week lines. Cells are numbered in reading order, i = 7 x WeeksPerLine x line + position.
@@ -21,6 +27,7 @@ struct TMonthModel {
   int LineCount = 0;
   int WeekStartCode = 1;  // number (1 = Sunday .. 7 = Saturday) of the week's last day
   int WeeksPerLine = 1;
+  TDayMarks Marks{};
 };
 
 int DaysInMonth(int year, int month);
@@ -33,6 +40,9 @@ TMonthModel BuildMonthModel(const TDate& today, int weekStartCode, int weeksPerL
 // The day a cell shows, or 0 for an empty cell.
 int CellDay(const TMonthModel& model, int cell);
 bool IsWeekend(const TMonthModel& model, int day);
+// A day is drawn as a day off when a calendar marks it so, or, unmarked, when it is a
+// Saturday or a Sunday.
+bool IsDayOff(const TMonthModel& model, int day);
 // The ISO week shown for a week line; meaningful with one week per line.
 int LineWeekNumber(const TMonthModel& model, int line);
 int WeekdayAt(int weekStartCode, int position);

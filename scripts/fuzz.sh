@@ -11,13 +11,13 @@
 # run can be repeated input for input.
 #
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
-#   (targets: settings jpeg bmp ico wmf emf png gif webp tiff)
+#   (targets: settings calendar jpeg bmp ico wmf emf png gif webp tiff)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings jpeg bmp ico wmf emf png gif webp tiff)
+[ ${#targets[@]} -gt 0 ] || targets=(settings calendar jpeg bmp ico wmf emf png gif webp tiff)
 build=build/sanitize
 
 run_one() {

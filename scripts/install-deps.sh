@@ -8,7 +8,7 @@ set -euo pipefail
 group=${1:-all}
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-wayland qt6-translations-l10n qt6-image-formats-plugins libjpeg-dev libpng-dev libglib2.0-dev libx11-dev libxrandr-dev libxext-dev libwmf-dev libemf2svg-dev
+  qt6-base-dev qt6-svg-dev qt6-wayland qt6-translations-l10n qt6-image-formats-plugins libjpeg-dev libpng-dev libglib2.0-dev libx11-dev libxrandr-dev libxext-dev libwmf-dev libemf2svg-dev libical-dev
   clang-14 libclang-rt-14-dev util-linux
   googletest libbenchmark-dev libical-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools

@@ -21,7 +21,11 @@ class IFileAccess {
   // file that opens but cannot be read throws TIoError; so does one that is no plain
   // file (a pipe or a device: "File access denied") or is larger than
   // kSettingsFileSizeLimit (kIoFileTooLarge), which is refused before any byte is read.
-  virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
+  std::optional<std::string> ReadWholeFile(const std::string& path) {
+    return ReadFileUpTo(path, kSettingsFileSizeLimit);
+  }
+  // ReadWholeFile with another bound: a file larger than `sizeLimit` throws kIoFileTooLarge.
+  virtual std::optional<std::string> ReadFileUpTo(const std::string& path, uint64_t sizeLimit) = 0;
   // Writes the bytes beside `path` and renames them over it, so that a failure at any
   // point leaves the previous file whole. Throws TIoError (settings/IoError.h) with the
   // platform's error number.

@@ -109,6 +109,110 @@ void TakeFont(TFont& font, const std::string& faceName, int size, int styleCode,
   font.Charset = RUSSIAN_CHARSET_CODE;
 }
 
+// The lines after the tenth, one key each. A line this version cannot read (another key, or
+// a value of a later version) is kept as it stands.
+struct TLaterLineKey {
+  const char* Key;
+  // Takes the value into the settings; false when it is no value of this version's.
+  bool (*Take)(TSettings& settings, const std::string& value);
+  // The key's lines for the settings, in their order.
+  std::vector<std::string> (*Give)(const TSettings& settings);
+};
+
+struct TRoleName {
+  TSourceRole Role;
+  const char* Name;
+};
+constexpr TRoleName kRoleNames[] = {
+    {TSourceRole::Off, "off"}, {TSourceRole::Work, "work"}, {TSourceRole::Events, "events"}};
+
+bool TakeHolidays(TSettings& settings, const std::string& value) {
+  if (value != "ru") return false;
+  settings.Calendars.RussianHolidays = true;
+  return true;
+}
+
+std::vector<std::string> GiveHolidays(const TSettings& settings) {
+  if (!settings.Calendars.RussianHolidays) return {};
+  return {"Holidays=ru"};
+}
+
+bool TakeCalendar(TSettings& settings, const std::string& value) {
+  const size_t blank = value.find(' ');
+  if (blank == std::string::npos || blank + 1 == value.size()) return false;
+  for (const TRoleName& role : kRoleNames) {
+    if (value.compare(0, blank, role.Name) == 0) {
+      settings.Calendars.Sources.push_back({role.Role, value.substr(blank + 1)});
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> GiveCalendars(const TSettings& settings) {
+  std::vector<std::string> lines;
+  for (const TCalendarSource& source : settings.Calendars.Sources) {
+    for (const TRoleName& role : kRoleNames) {
+      if (role.Role == source.Role) lines.push_back(std::string("Calendar=") + role.Name + " " + source.Location);
+    }
+  }
+  return lines;
+}
+
+constexpr TLaterLineKey kLaterLineKeys[] = {
+    {"Holidays", TakeHolidays, GiveHolidays},
+    {"Calendar", TakeCalendar, GiveCalendars},
+};
+constexpr size_t kLaterLineKeyCount = std::size(kLaterLineKeys);
+
+// The index of the key of this version's that reads the line, or kLaterLineKeyCount.
+size_t KeyOf(const std::string& line) {
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) return kLaterLineKeyCount;
+  for (size_t k = 0; k < kLaterLineKeyCount; ++k) {
+    if (line.compare(0, equals, kLaterLineKeys[k].Key) != 0) continue;
+    TSettings probe;
+    return kLaterLineKeys[k].Take(probe, line.substr(equals + 1)) ? k : kLaterLineKeyCount;
+  }
+  return kLaterLineKeyCount;
+}
+
+void TakeLaterLines(const std::vector<std::string>& lines, TSettings& settings) {
+  settings.LaterLines = lines;
+  for (const std::string& line : lines) {
+    const size_t k = KeyOf(line);
+    if (k < kLaterLineKeyCount) kLaterLineKeys[k].Take(settings, line.substr(line.find('=') + 1));
+  }
+}
+
+// A key's lines take the places its lines had, in order: fewer leave the last places
+// empty, more follow its last place; a key the file did not have goes at the end. Every
+// other line stays where it was.
+std::vector<std::string> GiveLaterLines(const TSettings& settings) {
+  std::array<std::vector<std::string>, kLaterLineKeyCount> given;
+  std::array<size_t, kLaterLineKeyCount> places{};
+  for (size_t k = 0; k < kLaterLineKeyCount; ++k) given[k] = kLaterLineKeys[k].Give(settings);
+  for (const std::string& line : settings.LaterLines) {
+    const size_t k = KeyOf(line);
+    if (k < kLaterLineKeyCount) ++places[k];
+  }
+  std::vector<std::string> lines;
+  std::array<size_t, kLaterLineKeyCount> taken{};
+  auto give = [&](size_t k, size_t count) {
+    for (; count > 0 && taken[k] < given[k].size(); --count) lines.push_back(given[k][taken[k]++]);
+  };
+  for (const std::string& line : settings.LaterLines) {
+    const size_t k = KeyOf(line);
+    if (k == kLaterLineKeyCount) {
+      lines.push_back(line);
+    } else {
+      give(k, --places[k] == 0 ? given[k].size() : 1);
+    }
+  }
+  for (size_t k = 0; k < kLaterLineKeyCount; ++k) give(k, given[k].size());
+  return lines;
+}
+
 }  // namespace
 
 int FontStyleCode(const TFont& font, int previous) {
@@ -141,6 +245,7 @@ TSettings SettingsFromRecord(const TSettingsRecord& record, int pixelsPerInch) {
   }
   settings.LastInstallDate = record.LastInstallDate;
   for (size_t i = 0; i < std::size(kAutoRun); ++i) settings.*kAutoRun[i] = record.AutoRun[i] == 1;
+  TakeLaterLines(record.LaterLines, settings);
   return settings;
 }
 
@@ -167,6 +272,7 @@ TSettingsRecord RecordFromSettings(const TSettings& settings, int pixelsPerInch)
   }
   record.LastInstallDate = settings.LastInstallDate;
   for (size_t i = 0; i < std::size(kAutoRun); ++i) record.AutoRun[i] = settings.*kAutoRun[i] ? 1 : 0;
+  record.LaterLines = GiveLaterLines(settings);
   return record;
 }
 

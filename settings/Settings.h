@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include "calendars/CalendarSource.h"
 #include "render/CalendarStyle.h"
 #include "settings/SettingsRecord.h"
 
@@ -18,6 +20,10 @@ struct TSettings {
   std::string LastInstallDate;
   bool AutoInstall = false;        // CheckBox1
   bool CloseAfterInstall = false;  // CheckBox2
+  TCalendarChoice Calendars;       // Holidays=ru, Calendar=<role> <location>
+  // The lines after the tenth as the file had them: a line of a key this version does not
+  // know is written back in its place.
+  std::vector<std::string> LaterLines;
 };
 
 // The file's values applied to the window's design values. Font sizes are points in the

@@ -43,4 +43,12 @@ std::string TSettingsReader::ReadText() {
   return bytes_.substr(start, position_ - start);
 }
 
+bool TSettingsReader::ReadLine(std::string& line) {
+  if (AtEnd()) return false;
+  line = ReadText();
+  if (position_ < bytes_.size() && bytes_[position_] == '\r') ++position_;
+  if (position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+  return true;
+}
+
 }  // namespace zorvel

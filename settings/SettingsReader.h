@@ -16,6 +16,8 @@ class TSettingsReader {
   int ReadInteger();
   // The rest of the current line; the line break stays unread. Empty at the end.
   std::string ReadText();
+  // The rest of the current line and its line break (CR LF, LF or CR); false at the end.
+  bool ReadLine(std::string& line);
 
  private:
   bool AtEnd() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "render/Color.h"
 
@@ -47,6 +48,8 @@ struct TSettingsRecord {
   std::string LastInstallDate;
   // CheckBox1, CheckBox2 as raw values: only 1 ticks a box.
   std::array<int, 2> AutoRun{};
+  // The lines after the tenth, as written (Key=Value), without their line breaks.
+  std::vector<std::string> LaterLines;
   friend bool operator==(const TSettingsRecord&, const TSettingsRecord&) = default;
 };
 

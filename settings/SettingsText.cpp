@@ -49,6 +49,12 @@ void ReadSettingsText(const std::string& bytes, TSettingsRecord& record) {
   ReadIntegers(reader, record.FramesAndTransparencies);
   record.LastInstallDate = TrimControls(ReadPlaceholderText(reader));
   ReadIntegers(reader, record.AutoRun);
+  // The specified reader stops here; newer settings stand on lines of their own after it.
+  std::string line;
+  reader.ReadLine(line);
+  while (reader.ReadLine(line)) {
+    if (!line.empty()) record.LaterLines.push_back(line);
+  }
 }
 
 std::string WriteSettingsText(const TSettingsRecord& record) {
@@ -60,7 +66,11 @@ std::string WriteSettingsText(const TSettingsRecord& record) {
     fonts[2 * panel + 1] = record.FontStyles[panel];
   }
   text += IntegerLine(fonts) + IntegerLine(record.Colors) + IntegerLine(record.FramesAndTransparencies);
-  return text + TextLine(record.LastInstallDate) + IntegerLine(record.AutoRun);
+  text += TextLine(record.LastInstallDate) + IntegerLine(record.AutoRun);
+  for (const std::string& line : record.LaterLines) {
+    if (FitsOnItsLine(line)) text += line + "\r\n";
+  }
+  return text;
 }
 
 }  // namespace zorvel

@@ -137,7 +137,7 @@ void TForm1::Close() {
 }
 
 void TForm1::SpeedButton1Click() {
-  services_.Install(ReadStyle(), WeekStartCode, services_.Clock.Today());
+  SourceStates = services_.Install(ReadStyle(), WeekStartCode, services_.Clock.Today(), Calendars);
   InstallDone = true;
   if (CheckBox2.Checked()) Close();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendars/CalendarSource.h"
 #include "render/CalendarStyle.h"
 #include "settings/SettingsLimits.h"
 #include "settings/SettingsRecord.h"
@@ -131,6 +132,11 @@ class TForm1 {
   std::string LastInstallDate;
   // The style codes read from the file, written back for a font style that has none.
   std::array<int, FontPanelCount> FontStyleCodes{};
+  // The calendars the install reads, and the settings file's lines after the tenth.
+  TCalendarChoice Calendars;
+  std::vector<std::string> LaterLines;
+  // How each source fared in this run's last install.
+  TSourceStates SourceStates;
   // Set once the window has been created: a close then ends the program instead of
   // only hiding the window.
   bool IsMainForm = false;

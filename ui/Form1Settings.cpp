@@ -57,6 +57,8 @@ void EachSetting(TForm1& form, Settings& settings, Visit&& visit) {
   visit(form.LastInstallDate, settings.LastInstallDate);
   visit(form.CheckBox1, settings.AutoInstall);
   visit(form.CheckBox2, settings.CloseAfterInstall);
+  visit(form.Calendars, settings.Calendars);
+  visit(form.LaterLines, settings.LaterLines);
 }
 
 struct TLoad {

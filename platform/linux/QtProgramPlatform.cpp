@@ -8,8 +8,11 @@
 
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
+#include "base/Error.h"
+#include "calendars/UnsupportedFetcher.h"
 #include "platform/linux/desktop/InstallLock.h"
 #include "platform/linux/desktop/QtDesktopServices.h"
+#include "platform/linux/desktop/QtWallpaperFile.h"
 #include "platform/linux/graphics/QtGraphicsPlatform.h"
 #include "platform/linux/picture/QtPictureLoader.h"
 #include "platform/linux/system/DisplayProbe.h"
@@ -29,7 +32,6 @@
 #include "platform/linux/view/QtMessageBox.h"
 #include "platform/linux/view/QtOpenPictureDialog.h"
 #include "platform/linux/view/QtScreenAccess.h"
-#include "base/Error.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/Form1.h"
 #include "ui/table/ControlPictures.h"
@@ -48,8 +50,10 @@ struct TQtServices {
   QtFileAccess Files;
   QtDateFormat Dates;
   QtClock Clock;
+  TUnsupportedFetcher Fetcher;
+  TCalendarServices Calendars{Files, Fetcher, [] { return WallpaperFolder(); }};
 
-  TInstallRunner Install() { return OneInstallAtATime(BindInstallCommand(InstallContext)); }
+  TInstallRunner Install() { return OneInstallAtATime(BindInstallCommand(InstallContext, Calendars)); }
 };
 
 // The window's events reach the form as handlers the message loop runs: an error is

@@ -4,14 +4,16 @@
 
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
+#include "calendars/UnsupportedFetcher.h"
 #include "platform/win32/Win32WindowLoop.h"
-#include "platform/win32/system/Win32Com.h"
 #include "platform/win32/desktop/Win32DesktopListView.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
+#include "platform/win32/desktop/Win32WallpaperFile.h"
 #include "platform/win32/graphics/Win32GraphicsPlatform.h"
 #include "platform/win32/picture/Win32PictureLoader.h"
 #include "platform/win32/system/Win32Api.h"
 #include "platform/win32/system/Win32Clock.h"
+#include "platform/win32/system/Win32Com.h"
 #include "platform/win32/system/Win32CommandLine.h"
 #include "platform/win32/system/Win32DailySchedule.h"
 #include "platform/win32/system/Win32DateFormat.h"
@@ -46,8 +48,10 @@ struct TWin32Services {
   Win32FileAccess Files;
   Win32DateFormat Dates;
   Win32Clock Clock;
+  TUnsupportedFetcher Fetcher;
+  TCalendarServices Calendars{Files, Fetcher, [] { return PrivateWallpaperFolder(); }};
 
-  TInstallRunner Install() { return BindInstallCommand(InstallContext); }
+  TInstallRunner Install() { return BindInstallCommand(InstallContext, Calendars); }
 };
 
 void RunMainWindow(HWND desktopListView) {

@@ -49,7 +49,10 @@ struct TFakePlatform : IProgramPlatform {
               P.Fx.Files,
               P.Fx.Dates,
               P.Fx.Clock,
-              [this](const TCalendarStyle&, int, const TDate& today) { P.Installs.push_back(today); }};
+              [this](const TCalendarStyle&, int, const TDate& today, const TCalendarChoice&) {
+                P.Installs.push_back(today);
+                return TSourceStates{};
+              }};
     }
   };
   struct TAll : IAllDailyRefreshes {

@@ -36,21 +36,23 @@ TEST(Refresh, InstallsOnlyWhenTheLastInstallIsFromAnEarlierDay) {
     fx.InstallFails = c.installFails;
     if (c.file) fx.Files.Files[fx.SettingsPath] = *c.file;
     std::vector<TDate> installedOn;
-    TRefreshServices services{fx.Pictures,
-                              fx.Screen,
-                              fx.Desktop,
-                              fx.Files,
-                              fx.Dates,
-                              fx.Clock,
-                              [&](const TCalendarStyle& style, int weekStart, const TDate& today) {
-                                if (c.installFails) throw TError("Cannot create file \"x\". Access denied");
-                                if (style.Picture) {
-                                  fakes::FakeBitmapDevice canvas(8, 6);
-                                  style.Picture->Draw(canvas, {0, 0, 8, 6});
-                                }
-                                EXPECT_EQ(weekStart, 1) << c.what;
-                                installedOn.push_back(today);
-                              }};
+    TRefreshServices services{
+        fx.Pictures,
+        fx.Screen,
+        fx.Desktop,
+        fx.Files,
+        fx.Dates,
+        fx.Clock,
+        [&](const TCalendarStyle& style, int weekStart, const TDate& today, const TCalendarChoice&) {
+          if (c.installFails) throw TError("Cannot create file \"x\". Access denied");
+          if (style.Picture) {
+            fakes::FakeBitmapDevice canvas(8, 6);
+            style.Picture->Draw(canvas, {0, 0, 8, 6});
+          }
+          EXPECT_EQ(weekStart, 1) << c.what;
+          installedOn.push_back(today);
+          return TSourceStates{};
+        }};
 
     const TRefreshResult result = RunRefreshCommand(services);
 
@@ -84,14 +86,54 @@ TEST(Refresh, AFileThatCannotBeWrittenIsAFailure) {
   fx.Files.Files[fx.SettingsPath] = SettingsFile("15.12.2026", "0 0");
   fx.Files.FailWith = kIoDiskFull;
   int installs = 0;
-  TRefreshServices services{
-      fx.Pictures, fx.Screen, fx.Desktop, fx.Files, fx.Dates, fx.Clock, [&](const TCalendarStyle&, int, const TDate&) {
-        ++installs;
-      }};
+  TRefreshServices services{fx.Pictures,
+                            fx.Screen,
+                            fx.Desktop,
+                            fx.Files,
+                            fx.Dates,
+                            fx.Clock,
+                            [&](const TCalendarStyle&, int, const TDate&, const TCalendarChoice&) {
+                              ++installs;
+                              return TSourceStates{};
+                            }};
   const TRefreshResult result = RunRefreshCommand(services);
   EXPECT_EQ(result.ExitStatus, 1);
   EXPECT_EQ(result.Error, "Disk full");
   EXPECT_EQ(installs, 1);
+}
+
+// A source that could not be read is a line of its own; the refresh still installed,
+// with the sources of the file, and ends well.
+TEST(Refresh, EachFailedSourceIsReportedAndTheRefreshSucceeds) {
+  TFormFixture fx;
+  fx.Clock.Date = {2027, 1, 1};
+  fx.Files.Files[fx.SettingsPath] = SettingsFile("31.12.2026", "0 0") +
+                                    "Holidays=ru\r\nCalendar=off C:\\gone.ics\r\nCalendar=work C:\\w.ics\r\n"
+                                    "Calendar=events https://e.test/e.ics\r\n";
+  std::vector<TCalendarChoice> asked;
+  TRefreshServices services{fx.Pictures,
+                            fx.Screen,
+                            fx.Desktop,
+                            fx.Files,
+                            fx.Dates,
+                            fx.Clock,
+                            [&](const TCalendarStyle&, int, const TDate&, const TCalendarChoice& calendars) {
+                              asked.push_back(calendars);
+                              return TSourceStates{{"", "Файл не найден"}, {"2027-01-01", ""}, {"", "Нет сети\nвовсе"}};
+                            }};
+  const TRefreshResult result = RunRefreshCommand(services);
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_TRUE(result.Installed);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(asked[0].RussianHolidays);
+  EXPECT_EQ(asked[0].Sources.size(), 3u);
+  ASSERT_EQ(result.SourceFailures.size(), 2u);
+  EXPECT_EQ(result.SourceFailures[0].Location, "C:\\gone.ics");
+  EXPECT_EQ(result.SourceFailures[0].Error, "Файл не найден");
+  EXPECT_EQ(result.SourceFailures[1].Location, "https://e.test/e.ics");
+  EXPECT_EQ(result.SourceFailures[1].Error, "Нет сети вовсе");
+  // The lines after the tenth are written back as they were.
+  EXPECT_NE(fx.Files.Writes.at(0).find("\r\nHolidays=ru\r\nCalendar=off C:\\gone.ics\r\n"), std::string::npos);
 }
 
 // The menu item's tick is what the scheduler holds for this start directory.

@@ -26,12 +26,13 @@ class TSmallDesktop : public IDesktopServices {
 }  // namespace
 
 TInstallRunner FakeInstallRunner() {
-  return [](const TCalendarStyle& style, int weekStartCode, const TDate& today) {
+  return [](const TCalendarStyle& style, int weekStartCode, const TDate& today, const TCalendarChoice&) {
     fakes::FakeGraphicsPlatform graphics;
     fakes::FakeLocaleNames names;
     TSmallDesktop desktop;
     TInstallContext context{graphics, desktop, names};
     RunInstallCommand(style, weekStartCode, today, context);
+    return TSourceStates{};
   };
 }
 

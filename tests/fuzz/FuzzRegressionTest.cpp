@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "tests/ScratchFolder.h"
 #include "tests/desktop/PlatformPictureTypes.h"
+#include "tests/fuzz/CalendarReading.h"
 #include "tests/fuzz/SettingsRoundTrip.h"
 
 namespace zorvel {
@@ -65,6 +66,23 @@ TEST(FuzzRegressions, SettingsWrittenAtCloseReadBackUnchanged) {
     SCOPED_TRACE(input.string());
     const std::string first = StartAndClose(ReadBytes(input));
     EXPECT_EQ(StartAndClose(first), first);
+  }
+}
+
+// Each input is read and marked within its bounds, or refused with a TError; the calendar
+// fixtures are read too.
+TEST(FuzzRegressions, CalendarsAreReadOrRefusedWithAClearError) {
+  std::vector<fs::path> inputs = Inputs("calendar");
+  for (const auto& entry : fs::directory_iterator(fs::path(reinterpret_cast<const char8_t*>(kFuzzRegressionFolder)) /
+                                                  ".." / ".." / "calendars" / "fixtures"))
+    inputs.push_back(entry.path());
+  EXPECT_GT(inputs.size(), 2u);
+  for (const fs::path& input : inputs) {
+    SCOPED_TRACE(input.string());
+    const bool read = ReadAndMarkCalendar(ReadBytes(input));
+    if (input.filename().string().rfind("refused-", 0) == 0) {
+      EXPECT_FALSE(read);
+    }
   }
 }
 

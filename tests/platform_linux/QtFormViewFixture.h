@@ -73,7 +73,10 @@ class QtFormViewTest : public testing::Test {
   }
 
   TInstallRunner Install() {
-    return [this](const TCalendarStyle& style, int, const TDate&) { installs_.push_back(style); };
+    return [this](const TCalendarStyle& style, int, const TDate&, const TCalendarChoice&) {
+      installs_.push_back(style);
+      return TSourceStates{};
+    };
   }
 
   TFormFixture fakes_;

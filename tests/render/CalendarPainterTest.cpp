@@ -45,10 +45,13 @@ struct Painting {
   TCalendarLayout layout;
 
   // December 2007, weeks from Monday: 6 lines, the 1st a Saturday.
-  Painting(const TCalendarStyle& style, int today = 5, bool textBlocks = false) {
+  Painting(const TCalendarStyle& style, int today = 5, bool textBlocks = false)
+      : Painting(style, {2007, 12, today}, {}, textBlocks) {}
+  Painting(const TCalendarStyle& style, const TDate& today, const TDayMarks& marks, bool textBlocks = false) {
     device.Fill(kBackground);
     device.PaintTextBlocks = textBlocks;
-    model = BuildMonthModel({2007, 12, today}, WeekStartCode(style.WeekStart), style.WeeksPerLine);
+    model = BuildMonthModel(today, WeekStartCode(style.WeekStart), style.WeeksPerLine);
+    model.Marks = marks;
     // Name width, name height, date width and date height all differ, and from the title's.
     const TTextMeasures measures{70, 10, 13, 9, 11, 6};
     layout = LayoutCalendar(style, measures, model.LineCount, 160, 160);
@@ -119,6 +122,35 @@ TEST(CalendarPainter, EachCellTakesItsClassColoursAndFont) {
     EXPECT_EQ(drawn.Font, font) << c.text;
     EXPECT_EQ(painting.Inside(drawn.Cell), style.Elements[c.kind].BackColor) << c.text;
   }
+}
+
+// January 2027 with the law's days off, 1 to 8 January, and Saturday the 16th a working
+// day; today, the 5th, is one of the days off.
+TEST(CalendarPainter, MarkedDaysTakeTheWeekendOrTheOrdinaryClass) {
+  const TCalendarStyle style = DistinctStyle(orHorizontal);
+  TDayMarks marks{};
+  for (int day = 1; day <= 8; ++day) marks[day] = TDayMark::Off;
+  marks[16] = TDayMark::Work;
+  Painting painting(style, {2027, 1, 5}, marks);
+  struct Case {
+    const char* text;
+    int kind;
+  };
+  const Case cases[] = {
+      {"1", ekWeekEnd},  {"4", ekWeekEnd}, {"8", ekWeekEnd}, {"5", ekJourEnCours}, {"9", ekWeekEnd},
+      {"10", ekWeekEnd}, {"11", ekJour},   {"16", ekJour},   {"17", ekWeekEnd},    {"Sat", ekSemaine},
+  };
+  for (const auto& c : cases) {
+    const auto& drawn = painting.DrawnText(c.text);
+    EXPECT_EQ(drawn.Color, style.Elements[c.kind].TextColor) << c.text;
+    EXPECT_EQ(painting.Inside(drawn.Cell), style.Elements[c.kind].BackColor) << c.text;
+  }
+  // The grid is the one an unmarked month gets.
+  Painting plain(style, {2027, 1, 5}, {});
+  EXPECT_EQ(painting.Texts(), plain.Texts());
+  ASSERT_EQ(painting.device.Drawn.size(), plain.device.Drawn.size());
+  for (size_t i = 0; i < plain.device.Drawn.size(); ++i)
+    EXPECT_EQ(painting.device.Drawn[i].Cell, plain.device.Drawn[i].Cell) << plain.device.Drawn[i].Text;
 }
 
 TEST(CalendarPainter, EmptyCellsAndTheCornerGetFillAndFrameButNoText) {

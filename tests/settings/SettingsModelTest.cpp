@@ -181,5 +181,87 @@ TEST(SettingsModel, FaceNamesAreTrimmedCutAndNeverEmptied) {
   EXPECT_EQ(settings.Style.MonthFont.Name, std::string(30, 'F'));  // cut at 31, then trimmed again
 }
 
+// Lines after the tenth, as this version and a later one write them: each comes back in
+// its place, byte for byte, whatever its key.
+TEST(SettingsModel, LinesAfterTheTenthComeBackInTheirPlaces) {
+  struct Case {
+    const char* what;
+    std::string later;
+  };
+  const Case cases[] = {
+      {"the law and sources of every role",
+       "Holidays=ru\r\nCalendar=off C:\\Календари\\производственный.ics\r\nCalendar=work webcal://e.org/w.ics\r\n"
+       "Calendar=events https://e.org/дни.ics\r\n"},
+      {"unknown keys between and around",
+       "Theme=dark\r\nCalendar=off /home/аня/a.ics\r\nX-Later=1 2 3\r\nCalendar=work "
+       "/home/аня/b.ics\r\nHolidays=ru\r\n"},
+      {"a role and a holiday set of a later version", "Calendar=birthdays /b.ics\r\nHolidays=kz\r\nno key at all\r\n"},
+      {"a path in the ANSI code page", "Calendar=off C:\\\xCF\xF0\xE0\xE7\xE4\xED\xE8\xEA\xE8.ics\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = kFirstRunFile + c.later;
+    EXPECT_EQ(ThroughTheStyle(file, 96), file) << c.what;
+  }
+}
+
+TEST(SettingsModel, LaterLinesBecomeTheCalendarChoice) {
+  TSettingsRecord record;
+  ReadSettingsText(std::string(kFirstRunFile) +
+                       "Calendar=work /w.ics\r\nTheme=dark\r\n\r\nHolidays=ru\r\nCalendar=later /x.ics\r\n"
+                       "Calendar=off /a b.ics\n"
+                       "Calendar=events https://e.org/e.ics",
+                   record);
+  const TSettings settings = SettingsFromRecord(record, 96);
+  const TCalendarChoice expected{
+      true,
+      {{TSourceRole::Work, "/w.ics"}, {TSourceRole::Off, "/a b.ics"}, {TSourceRole::Events, "https://e.org/e.ics"}}};
+  EXPECT_EQ(settings.Calendars, expected);
+}
+
+// The file written is the one the choice makes: a key's lines in the places its lines had,
+// a key the file did not have at the end, unknown lines untouched.
+TEST(SettingsModel, AChangedChoiceIsWrittenWhereItsLinesStood) {
+  struct Case {
+    const char* what;
+    std::string later;
+    TCalendarChoice choice;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"nothing chosen: the ten lines alone", "", {}, ""},
+      {"everything removed but an unknown key",
+       "Holidays=ru\r\nTheme=dark\r\nCalendar=off /a.ics\r\n",
+       {},
+       "Theme=dark\r\n"},
+      {"new keys go after the old lines",
+       "Theme=dark\r\n",
+       {true, {{TSourceRole::Off, "/a.ics"}}},
+       "Theme=dark\r\nHolidays=ru\r\nCalendar=off /a.ics\r\n"},
+      {"sources reordered take the old places in order",
+       "Calendar=off /a.ics\r\nTheme=dark\r\nCalendar=work /b.ics\r\n",
+       {false, {{TSourceRole::Work, "/b.ics"}, {TSourceRole::Events, "/a.ics"}}},
+       "Calendar=work /b.ics\r\nTheme=dark\r\nCalendar=events /a.ics\r\n"},
+      {"more sources follow the last place",
+       "Calendar=off /a.ics\r\nTheme=dark\r\n",
+       {false, {{TSourceRole::Off, "/a.ics"}, {TSourceRole::Work, "/b.ics"}}},
+       "Calendar=off /a.ics\r\nCalendar=work /b.ics\r\nTheme=dark\r\n"},
+      {"fewer sources leave the last places",
+       "Calendar=off /a.ics\r\nTheme=dark\r\nCalendar=work /b.ics\r\n",
+       {false, {{TSourceRole::Work, "/b.ics"}}},
+       "Calendar=work /b.ics\r\nTheme=dark\r\n"},
+      {"a location that would break its line is left out",
+       "",
+       {false, {{TSourceRole::Off, "/a\r\nb.ics"}, {TSourceRole::Off, "/c.ics"}}},
+       "Calendar=off /c.ics\r\n"},
+  };
+  for (const Case& c : cases) {
+    TSettingsRecord read;
+    ReadSettingsText(kFirstRunFile + c.later, read);
+    TSettings settings = SettingsFromRecord(read, 96);
+    settings.Calendars = c.choice;
+    EXPECT_EQ(WriteSettingsText(RecordFromSettings(settings, 96)), kFirstRunFile + c.written) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zorvel

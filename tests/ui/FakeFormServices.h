@@ -108,10 +108,11 @@ struct TFakeFiles : IFileAccess {
   std::string JoinPath(const std::string& directory, const std::string& name) override {
     return directory + "\\" + name;
   }
-  std::optional<std::string> ReadWholeFile(const std::string& path) override {
+  std::optional<std::string> ReadFileUpTo(const std::string& path, uint64_t sizeLimit) override {
     auto it = Files.find(path);
     if (it == Files.end()) return std::nullopt;
     if (ReadFailsWith) throw TIoError(ReadFailsWith);
+    if (it->second.size() > sizeLimit) throw TIoError(kIoFileTooLarge);
     return it->second;
   }
   void ReplaceFile(const std::string& path, const std::string& bytes) override {
@@ -209,10 +210,12 @@ struct TFormFixture {
   TFakeAbout About;
   TFakeSchedule Schedule;
   std::vector<TCalendarStyle> Installs;
+  std::vector<TCalendarChoice> InstalledCalendars;
+  TSourceStates InstallStates;  // what each install answers
   bool InstallFails = false;
 
   std::unique_ptr<TForm1> MakeForm(IWindowHost* host = nullptr) {
-    TInstallRunner install = [this](const TCalendarStyle& style, int, const TDate&) {
+    TInstallRunner install = [this](const TCalendarStyle& style, int, const TDate&, const TCalendarChoice& calendars) {
       if (InstallFails) throw TError("Cannot create file \"x\". Access denied");
       // The picture is drawn as the real install draws it, and fails as a damaged one does.
       if (style.Picture != nullptr) {
@@ -220,6 +223,8 @@ struct TFormFixture {
         style.Picture->Draw(canvas, {0, 0, 8, 6});
       }
       Installs.push_back(style);
+      InstalledCalendars.push_back(calendars);
+      return InstallStates;
     };
     return std::make_unique<TForm1>(TForm1Services{ColorDialog, FontDialog, PictureDialog, Pictures, Screen, Desktop,
                                                    Files, Dates, Clock, Errors, host ? *host : Host, About, Schedule,

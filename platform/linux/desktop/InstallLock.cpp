@@ -34,9 +34,10 @@ class TFolderLock {
 }  // namespace
 
 TInstallRunner OneInstallAtATime(TInstallRunner install) {
-  return [install = std::move(install)](const TCalendarStyle& style, int weekStartCode, const TDate& today) {
+  return [install = std::move(install)](const TCalendarStyle& style, int weekStartCode, const TDate& today,
+                                        const TCalendarChoice& calendars) {
     TFolderLock lock(WallpaperFolder());
-    install(style, weekStartCode, today);
+    return install(style, weekStartCode, today, calendars);
   };
 }
 

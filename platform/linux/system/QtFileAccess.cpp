@@ -51,15 +51,15 @@ class TDescriptor {
   int fd_;
 };
 
-// Only a plain file of a settings file's size is read: a pipe would block the start with
-// no window, a device such as /dev/zero or a huge file would be read until memory runs
-// out. Both are refused before the first byte.
-void CheckReadable(const struct stat& file) {
+// Only a plain file within the bound is read: a pipe would block the start with no
+// window, a device such as /dev/zero or a huge file would be read until memory runs out.
+// Both are refused before the first byte.
+void CheckReadable(const struct stat& file, uint64_t sizeLimit) {
   if (!S_ISREG(file.st_mode)) throw TIoError(kIoAccessDenied);
-  if (static_cast<uint64_t>(file.st_size) > kSettingsFileSizeLimit) throw TIoError(kIoFileTooLarge);
+  if (static_cast<uint64_t>(file.st_size) > sizeLimit) throw TIoError(kIoFileTooLarge);
 }
 
-std::string ReadUpToLimit(int fd) {
+std::string ReadUpToLimit(int fd, uint64_t sizeLimit) {
   std::string content;
   char chunk[8192];
   for (;;) {
@@ -69,7 +69,7 @@ std::string ReadUpToLimit(int fd) {
     if (n == 0) return content;
     content.append(chunk, static_cast<size_t>(n));
     // The file may grow while it is read.
-    if (content.size() > kSettingsFileSizeLimit) throw TIoError(kIoFileTooLarge);
+    if (content.size() > sizeLimit) throw TIoError(kIoFileTooLarge);
   }
 }
 
@@ -92,7 +92,7 @@ std::string QtFileAccess::JoinPath(const std::string& directory, const std::stri
   return directory + "/" + name;
 }
 
-std::optional<std::string> QtFileAccess::ReadWholeFile(const std::string& path) {
+std::optional<std::string> QtFileAccess::ReadFileUpTo(const std::string& path, uint64_t sizeLimit) {
   // Without O_NONBLOCK, opening a pipe waits for a writer.
   TDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.Get() < 0) return std::nullopt;
@@ -100,8 +100,8 @@ std::optional<std::string> QtFileAccess::ReadWholeFile(const std::string& path) 
   if (::fstat(file.Get(), &status) != 0) ThrowIoError(errno, TFileStep::Reading);
   // A folder cannot be opened as a file where the settings file comes from.
   if (S_ISDIR(status.st_mode)) return std::nullopt;
-  CheckReadable(status);
-  return ReadUpToLimit(file.Get());
+  CheckReadable(status, sizeLimit);
+  return ReadUpToLimit(file.Get(), sizeLimit);
 }
 
 // Written beside the old file and renamed over it only once it is whole on the disk: a

@@ -8,7 +8,7 @@ class QtFileAccess : public IFileAccess {
  public:
   std::string CurrentDirectory() override;
   std::string JoinPath(const std::string& directory, const std::string& name) override;
-  std::optional<std::string> ReadWholeFile(const std::string& path) override;
+  std::optional<std::string> ReadFileUpTo(const std::string& path, uint64_t sizeLimit) override;
   void ReplaceFile(const std::string& path, const std::string& bytes) override;
 };
 

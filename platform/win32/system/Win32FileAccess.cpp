@@ -31,23 +31,23 @@ std::string Win32FileAccess::JoinPath(const std::string& directory, const std::s
 
 namespace {
 
-// Only a file on a disk of a settings file's size is read: a device or a pipe may never
+// Only a file on a disk within the bound is read: a device or a pipe may never
 // end, a huge file would be read until memory runs out. Both are refused before the
 // first byte.
-void CheckReadable(HANDLE file) {
+void CheckReadable(HANDLE file, uint64_t sizeLimit) {
   if (GetFileType(file) != FILE_TYPE_DISK) throw TIoError(kIoAccessDenied);
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size)) throw TIoError(IoErrorNumberOf(GetLastError()));
-  if (static_cast<uint64_t>(size.QuadPart) > kSettingsFileSizeLimit) throw TIoError(kIoFileTooLarge);
+  if (static_cast<uint64_t>(size.QuadPart) > sizeLimit) throw TIoError(kIoFileTooLarge);
 }
 
 }  // namespace
 
-std::optional<std::string> Win32FileAccess::ReadWholeFile(const std::string& path) {
+std::optional<std::string> Win32FileAccess::ReadFileUpTo(const std::string& path, uint64_t sizeLimit) {
   TFileHandle file(
       CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) return std::nullopt;
-  CheckReadable(file.Get());
+  CheckReadable(file.Get(), sizeLimit);
   std::string contents;
   char buffer[4096];
   DWORD read = 0;
@@ -57,7 +57,7 @@ std::optional<std::string> Win32FileAccess::ReadWholeFile(const std::string& pat
     if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) throw TIoError(IoErrorNumberOf(GetLastError()));
     contents.append(buffer, read);
     // The file may grow while it is read.
-    if (contents.size() > kSettingsFileSizeLimit) throw TIoError(kIoFileTooLarge);
+    if (contents.size() > sizeLimit) throw TIoError(kIoFileTooLarge);
   } while (read > 0);
   return contents;
 }
