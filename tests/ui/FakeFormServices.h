@@ -169,6 +169,18 @@ struct TFakeAbout : IAboutWindow {
   void ShowModal() override { ++Shown; }
 };
 
+// Opened on the form's choice; OK hands back `Answer`, Cancel leaves the choice alone.
+struct TFakeCalendarsWindow : ICalendarsWindow {
+  std::vector<TCalendarChoice> OpenedOn;
+  bool Confirms = false;
+  TCalendarChoice Answer;
+  bool ShowModal(TCalendarChoice& choice) override {
+    OpenedOn.push_back(choice);
+    if (Confirms) choice = Answer;
+    return Confirms;
+  }
+};
+
 // The scheduler's registrations by start directory.
 struct TFakeSchedule : IDailySchedule {
   std::string Why;       // Unavailable()
@@ -207,6 +219,7 @@ struct TFormFixture {
   TFakeErrors Errors;
   TFakeHost Host;
   TFakeAbout About;
+  TFakeCalendarsWindow Calendars;
   TFakeSchedule Schedule;
   std::vector<TCalendarStyle> Installs;
   bool InstallFails = false;
@@ -222,8 +235,8 @@ struct TFormFixture {
       Installs.push_back(style);
     };
     return std::make_unique<TForm1>(TForm1Services{ColorDialog, FontDialog, PictureDialog, Pictures, Screen, Desktop,
-                                                   Files, Dates, Clock, Errors, host ? *host : Host, About, Schedule,
-                                                   install});
+                                                   Files, Dates, Clock, Errors, host ? *host : Host, About, Calendars,
+                                                   Schedule, install});
   }
 
   const std::string SettingsPath = "C:\\Start\\SaveCalendar.zorv";
