@@ -8,14 +8,14 @@ using table::Add;
 
 void AddSourceList(std::vector<TControlSpec>& controls) {
   Add(controls, TControlKind::Label, "Label1", {8, 8, 300, 13}).Caption = "Календари:";
-  TControlSpec& list = Add(controls, TControlKind::ListView, "ListView1", {8, 24, 476, 168});
-  list.Columns = {{"Роль", 90}, {"Файл или адрес", 230}, {"Состояние", 150}};
+  TControlSpec& list = Add(controls, TControlKind::ListView, "ListView1", {8, 24, 460, 168});
+  list.Columns = {{"Роль", 90}, {"Файл или адрес", 220}, {"Состояние", 146}};
 
   const std::pair<const char*, const char*> buttons[] = {
       {"ButtonAddFile", "Добавить файл…"}, {"ButtonRemove", "Удалить"}, {"ButtonUp", "Вверх"}, {"ButtonDown", "Вниз"}};
   int top = 24;
   for (const auto& [name, caption] : buttons) {
-    Add(controls, TControlKind::Button, name, {492, top, 100, 25}).Caption = caption;
+    Add(controls, TControlKind::Button, name, {476, top, 116, 25}).Caption = caption;
     top += 32;
   }
 }
@@ -26,8 +26,8 @@ void AddRoleAndAddress(std::vector<TControlSpec>& controls) {
   role.Items = {"выходные", "рабочие дни", "события"};
 
   Add(controls, TControlKind::Label, "Label3", {8, 235, 100, 13}).Caption = "Адрес:";
-  Add(controls, TControlKind::Edit, "EditAddress", {112, 231, 372, 21});
-  Add(controls, TControlKind::Button, "ButtonAddAddress", {492, 229, 100, 25}).Caption = "Добавить адрес";
+  Add(controls, TControlKind::Edit, "EditAddress", {112, 231, 356, 21});
+  Add(controls, TControlKind::Button, "ButtonAddAddress", {476, 229, 116, 25}).Caption = "Добавить адрес";
 }
 
 void AddHolidays(std::vector<TControlSpec>& controls) {
