@@ -153,6 +153,11 @@ void TForm1::BitBtn1Click() { Close(); }
 
 void TForm1::N1Click() { services_.About.ShowModal(); }
 
+void TForm1::N3Click() {
+  TCalendarChoice chosen = Calendars;
+  if (services_.CalendarsWindow.ShowModal(chosen)) Calendars = std::move(chosen);
+}
+
 std::function<void()> TForm1::CommandOf(std::string_view button) {
   if (button == "SpeedButton1") return [this] { SpeedButton1Click(); };
   if (button == "SpeedButton6") return [this] { SpeedButton6Click(); };

@@ -124,6 +124,7 @@ class TForm1 {
   TMenuItem N2{"N2"};
 
   // Values held beside the controls.
+  TCalendarChoice Calendars;  // what the calendars dialog edits
   int CalendarPosition = pcBottom;
   int PicturePosition = pcCentre;
   int WeekStartCode = 1;
@@ -153,6 +154,8 @@ class TForm1 {
   void BitBtn1Click();
   void N1Click();
   void N2Click();
+  // "Календари…": the dialog edits a copy; OK keeps it for the next install.
+  void N3Click();
   // The daily refresh's menu item as the system has it; asked when the window is first
   // shown, so that a start that installs and ends never asks the scheduler.
   void ReadDailyRefreshState();

@@ -5,6 +5,7 @@
 #include "settings/DateFormat.h"
 #include "settings/FileAccess.h"
 #include "ui/AboutWindow.h"
+#include "ui/CalendarsWindow.h"
 #include "ui/DailySchedule.h"
 #include "ui/InstallRunner.h"
 #include "ui/ScreenAccess.h"
@@ -29,6 +30,7 @@ struct TForm1Services {
   IMessageBox& Errors;
   IWindowHost& Host;
   IAboutWindow& About;
+  ICalendarsWindow& CalendarsWindow;
   IDailySchedule& Schedule;
   TInstallRunner Install;
 };

@@ -24,12 +24,14 @@
 #include "platform/linux/system/QtSettingsOffDisk.h"
 #include "platform/linux/system/SystemdDailySchedule.h"
 #include "platform/linux/view/QtAboutWindow.h"
+#include "platform/linux/view/QtCalendarsWindow.h"
 #include "platform/linux/view/QtColorDialog.h"
 #include "platform/linux/view/QtControlLook.h"
 #include "platform/linux/view/QtFontDialog.h"
 #include "platform/linux/view/QtFormView.h"
 #include "platform/linux/view/QtMainWindow.h"
 #include "platform/linux/view/QtMessageBox.h"
+#include "platform/linux/view/QtOpenCalendarDialog.h"
 #include "platform/linux/view/QtOpenPictureDialog.h"
 #include "platform/linux/view/QtScreenAccess.h"
 #include "ui/ApplicationTitle.h"
@@ -67,6 +69,9 @@ void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecy
   window.BindCheckableItem(form.N2);
   if (QAction* daily = window.MenuAction("N2")) {
     QObject::connect(daily, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N2Click(); }); });
+  }
+  if (QAction* calendars = window.MenuAction("N3")) {
+    QObject::connect(calendars, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N3Click(); }); });
   }
   // The controls take their state from the form when they are made: a start that installs
   // and ends by itself never shows the window, and never pays for them, nor for the
@@ -138,9 +143,13 @@ int QtProgramPlatform::RunWindow() {
   QtColorDialog colorDialog;
   QtFontDialog fontDialog;
   QtOpenPictureDialog pictureDialog(s.Pictures);
+  QtOpenCalendarDialog calendarFileDialog;
+  // System text is UTF-8 here: nothing to convert.
+  const auto same = [](const std::string& text) { return text; };
+  QtCalendarsWindow calendars(&window, TForm3Services{calendarFileDialog, errors, {}, same, same});
   SystemdDailySchedule schedule(QCoreApplication::applicationFilePath().toStdString(), CurrentSchedulePlaces());
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
-                             s.Clock, errors, lifecycle, about, schedule, s.Install()});
+                             s.Clock, errors, lifecycle, about, calendars, schedule, s.Install()});
   ConnectWindow(window, form, lifecycle, about);
 
   lifecycle.CreateMainForm(form);

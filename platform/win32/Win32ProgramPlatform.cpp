@@ -21,6 +21,7 @@
 #include "platform/win32/system/Win32LocaleNames.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32AboutWindow.h"
+#include "platform/win32/view/Win32CalendarsWindow.h"
 #include "platform/win32/view/Win32ColorDialog.h"
 #include "platform/win32/view/Win32Dpi.h"
 #include "platform/win32/view/Win32FontDialog.h"
@@ -67,10 +68,11 @@ void RunMainWindow(HWND desktopListView) {
   TProgramLifecycle lifecycle(window, errors);
   TForm2 form2;
   Win32AboutWindow about(instance, owner, form2);
+  Win32CalendarsWindow calendars(instance, owner, {});
 
   Win32DailySchedule schedule;
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
-                             s.Clock, errors, lifecycle, about, schedule, s.Install()});
+                             s.Clock, errors, lifecycle, about, calendars, schedule, s.Install()});
   TViewContext viewContext{instance, [&lifecycle](const std::function<void()>& handler) {
                              if (!lifecycle.Terminated()) lifecycle.RunHandler(handler);
                            }};

@@ -20,7 +20,7 @@ void RunMessageLoop(HWND mainWindow) {
 void InitCommonControls() {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof(controls);
-  controls.dwICC = ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
+  controls.dwICC = ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES;
   InitCommonControlsEx(&controls);
 }
 
@@ -39,6 +39,7 @@ std::function<void()> FormEvent(TProgramLifecycle& lifecycle, std::function<void
 
 void MenuItemClick(TForm1& form, IMessageBox& errors, const std::string& item) {
   if (item == "N1") form.N1Click();
+  if (item == "N3") form.N3Click();
   if (item != form.N2.Name()) return;
   if (form.N2.Enabled()) {
     form.N2Click();

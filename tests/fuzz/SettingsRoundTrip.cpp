@@ -13,7 +13,7 @@ std::string StartAndClose(const std::string& settingsFile) {
   TFormFixture fx;
   fx.Files.Files[fx.SettingsPath] = settingsFile;
   TForm1 form(TForm1Services{fx.ColorDialog, fx.FontDialog, fx.PictureDialog, fx.Pictures, fx.Screen, fx.Desktop,
-                             fx.Files, fx.Dates, fx.Clock, fx.Errors, fx.Host, fx.About, fx.Schedule,
+                             fx.Files, fx.Dates, fx.Clock, fx.Errors, fx.Host, fx.About, fx.Calendars, fx.Schedule,
                              FakeInstallRunner()});
   try {
     form.FormCreate();

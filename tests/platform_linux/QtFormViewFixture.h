@@ -30,7 +30,7 @@ class QtFormViewTest : public testing::Test {
   void SetUp() override {
     form_ = std::make_unique<TForm1>(TForm1Services{
         colours_, fakes_.FontDialog, pictureDialog_, pictures_, screen_, fakes_.Desktop, fakes_.Files, fakes_.Dates,
-        fakes_.Clock, fakes_.Errors, fakes_.Host, fakes_.About, fakes_.Schedule, Install()});
+        fakes_.Clock, fakes_.Errors, fakes_.Host, fakes_.About, fakes_.Calendars, fakes_.Schedule, Install()});
     form_->FormCreate();
     form_->IsMainForm = true;
     client_ = std::make_unique<QWidget>();

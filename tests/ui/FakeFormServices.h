@@ -170,6 +170,18 @@ struct TFakeAbout : IAboutWindow {
   void ShowModal() override { ++Shown; }
 };
 
+// Opened on the form's choice; OK hands back `Answer`, Cancel leaves the choice alone.
+struct TFakeCalendarsWindow : ICalendarsWindow {
+  std::vector<TCalendarChoice> OpenedOn;
+  bool Confirms = false;
+  TCalendarChoice Answer;
+  bool ShowModal(TCalendarChoice& choice) override {
+    OpenedOn.push_back(choice);
+    if (Confirms) choice = Answer;
+    return Confirms;
+  }
+};
+
 // The scheduler's registrations by start directory.
 struct TFakeSchedule : IDailySchedule {
   std::string Why;       // Unavailable()
@@ -208,6 +220,7 @@ struct TFormFixture {
   TFakeErrors Errors;
   TFakeHost Host;
   TFakeAbout About;
+  TFakeCalendarsWindow Calendars;
   TFakeSchedule Schedule;
   std::vector<TCalendarStyle> Installs;
   std::vector<TCalendarChoice> InstalledCalendars;
@@ -227,8 +240,8 @@ struct TFormFixture {
       return InstallStates;
     };
     return std::make_unique<TForm1>(TForm1Services{ColorDialog, FontDialog, PictureDialog, Pictures, Screen, Desktop,
-                                                   Files, Dates, Clock, Errors, host ? *host : Host, About, Schedule,
-                                                   install});
+                                                   Files, Dates, Clock, Errors, host ? *host : Host, About, Calendars,
+                                                   Schedule, install});
   }
 
   const std::string SettingsPath = "C:\\Start\\SaveCalendar.zorv";

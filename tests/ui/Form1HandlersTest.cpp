@@ -206,5 +206,22 @@ TEST_F(Form1Handlers, TheAboutItemShowsTheAboutWindow) {
   EXPECT_EQ(fx.About.Shown, 1);
 }
 
+// The dialog opens on the form's choice; OK keeps its answer, Cancel keeps the old one.
+TEST_F(Form1Handlers, TheCalendarsItemKeepsTheChoiceOnlyOnOk) {
+  const TCalendarChoice before{true, {{TSourceRole::Work, "/home/u/work.ics"}}};
+  const TCalendarChoice after{false, {{TSourceRole::Off, "https://example.org/off.ics"}}};
+  form->Calendars = before;
+  fx.Calendars.Answer = after;
+
+  fx.Calendars.Confirms = false;
+  form->N3Click();
+  EXPECT_EQ(form->Calendars, before);
+
+  fx.Calendars.Confirms = true;
+  form->N3Click();
+  EXPECT_EQ(form->Calendars, after);
+  EXPECT_EQ(fx.Calendars.OpenedOn, (std::vector<TCalendarChoice>{before, before}));
+}
+
 }  // namespace
 }  // namespace zorvel

@@ -37,4 +37,12 @@ class IOpenPictureDialog {
   virtual bool Execute(std::string& fileName) = 0;
 };
 
+// The platform's modal open-file dialog for a calendar, listing iCalendar files (ics).
+// It opens on `fileName` (system text); on confirmation it stores the chosen path there.
+class IOpenCalendarDialog {
+ public:
+  virtual ~IOpenCalendarDialog() = default;
+  virtual bool Execute(std::string& fileName) = 0;
+};
+
 }  // namespace zorvel

@@ -15,6 +15,7 @@ bool HasPlace(TControlKind kind) {
     case TControlKind::FontDialog:
     case TControlKind::OpenPictureDialog:
     case TControlKind::Timer:
+    case TControlKind::OpenDialog:
       return false;
     default:
       return true;

@@ -32,6 +32,12 @@ enum class TControlKind {
   FontDialog,
   OpenPictureDialog,
   Timer,
+  // The calendars dialog's: a list of rows in columns, a one-line text field, a push
+  // button, and an open-file dialog.
+  ListView,
+  Edit,
+  Button,
+  OpenDialog,
 };
 
 // Menus, dialogs and timers have no place in the client area.
@@ -56,6 +62,12 @@ struct TPlace {
 struct TFileFilter {
   std::string Description;  // UTF-8
   std::string Patterns;     // "*.jpg;*.jpeg"
+};
+
+// A column of a list view: its header and its width at 96 dots per inch.
+struct TListColumn {
+  std::string Caption;  // UTF-8
+  int Width = 0;
 };
 
 struct TControlSpec {
@@ -111,13 +123,21 @@ struct TControlSpec {
   // Combo boxes: typing into the edit part is allowed.
   bool Editable = false;
 
-  // Memos.
+  // Memos, and labels whose text wraps at their width.
   bool ReadOnly = false;
   bool WordWrap = false;
   bool ScrollBars = false;
 
-  // Open-picture dialogs.
+  // Open-picture and open-file dialogs.
   std::vector<TFileFilter> Filters;
+
+  // List views.
+  std::vector<TListColumn> Columns;
+
+  // Push buttons: Enter presses the default one wherever the focus is, unless another
+  // push button has it; Esc presses the cancel one.
+  bool Default = false;
+  bool Cancel = false;
 };
 
 struct TFormSpec {
@@ -141,6 +161,7 @@ struct TFormSpec {
 
 const TFormSpec& MainFormTable();
 const TFormSpec& AboutFormTable();
+const TFormSpec& CalendarsFormTable();
 
 // Null when the form has no control of that name.
 const TControlSpec* FindControl(const TFormSpec& form, std::string_view name);

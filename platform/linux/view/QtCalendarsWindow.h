@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "ui/CalendarsWindow.h"
+#include "ui/Form3.h"
+
+class QDialog;
+class QWidget;
+
+namespace zorvel {
+
+// The calendars dialog built from its control table, each widget kept in step with its
+// control of TForm3. Shown modally over the main window: Enter presses OK (or the push
+// button that has the focus), Esc and the close box cancel.
+class QtCalendarsWindow : public ICalendarsWindow {
+ public:
+  QtCalendarsWindow(QWidget* mainWindow, TForm3Services services);
+  ~QtCalendarsWindow() override;
+  QtCalendarsWindow(const QtCalendarsWindow&) = delete;
+  QtCalendarsWindow& operator=(const QtCalendarsWindow&) = delete;
+
+  bool ShowModal(TCalendarChoice& choice) override;
+
+  // Built on the first showing.
+  QDialog* Dialog() const { return dialog_.get(); }
+  TForm3& Form() { return form_; }
+
+ private:
+  void Create();
+
+  QWidget* mainWindow_;
+  TForm3 form_;
+  std::unique_ptr<QDialog> dialog_;
+};
+
+}  // namespace zorvel
