@@ -1,9 +1,9 @@
 #include "calendars/KeptCopy.h"
 
 #include <cctype>
-#include <cstdint>
-#include <cstdio>
 #include <vector>
+
+#include "base/ShortHash.h"
 
 namespace zorvel {
 namespace {
@@ -14,16 +14,6 @@ bool HasScheme(const std::string& location, const std::string& scheme) {
     if (std::tolower(static_cast<unsigned char>(location[i])) != scheme[i]) return false;
   }
   return true;
-}
-
-// FNV-1a: a name, not a secret; 64 bits keep two of a user's addresses apart.
-uint64_t AddressHash(const std::string& address) {
-  uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : address) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  return hash;
 }
 
 std::string OnOneLine(std::string value) {
@@ -46,9 +36,8 @@ std::string FetchAddress(const std::string& location) {
 }
 
 TKeptCopyNames KeptCopyNames(const std::string& address) {
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(AddressHash(FetchAddress(address))));
-  const std::string stem = std::string("calendar-") + hex;
+  // 64 bits keep two of a user's addresses apart.
+  const std::string stem = "calendar-" + ShortHash(FetchAddress(address));
   return {stem + ".ics", stem + ".txt"};
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/ShortHash.h"
+
 namespace zorvel {
 namespace {
 
@@ -10,16 +12,6 @@ namespace {
 // soon: each letter is two bytes, eight characters once escaped.
 constexpr size_t kUnitNameMax = 255;
 constexpr char kLongestUnitSuffix[] = ".service";
-
-// FNV-1a: stable from one run and one build to the next, unlike std::hash.
-uint64_t Hash64(const std::string& text) {
-  uint64_t hash = 14695981039346656037ull;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
 
 // FNV-1a over the units' bytes, low byte first.
 uint32_t Hash32(const std::u16string& units) {
@@ -38,12 +30,6 @@ std::string UnitBaseName(const std::string& folder, const std::string& escapedFo
 }
 
 }  // namespace
-
-std::string ShortHash(const std::string& text) {
-  char digits[17];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(Hash64(text)));
-  return digits;
-}
 
 TRefreshUnitNames RefreshUnitNames(const std::string& folder, const std::string& escapedFolder) {
   const std::string base = UnitBaseName(folder, escapedFolder);

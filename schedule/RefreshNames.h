@@ -1,15 +1,14 @@
 #pragma once
 #include <string>
 
+#include "base/ShortHash.h"
+
 namespace zorvel {
 
 // Every registration of ours starts its name with one of these: the only way to tell
 // ours from the others' in a scheduler's store.
 constexpr char kRefreshUnitPrefix[] = "zorvel-refresh-";  // systemd units and the autostart entry
 constexpr char kRefreshTaskPrefix[] = "Зорвель — ";       // Task Scheduler tasks (UTF-8)
-
-// Sixteen hex digits that stand for a text in a name where the text itself would not fit.
-std::string ShortHash(const std::string& text);
 
 struct TRefreshUnitNames {
   std::string Service;

@@ -137,9 +137,32 @@ void TForm1::Close() {
 }
 
 void TForm1::SpeedButton1Click() {
+  SourcesRead = Calendars.Sources;
   SourceStates = services_.Install(ReadStyle(), WeekStartCode, services_.Clock.Today(), Calendars);
   InstallDone = true;
+  ReportSourcesNeverRead();
   if (CheckBox2.Checked()) Close();
+}
+
+// The calendar is installed all the same; a source that failed and has no kept copy
+// either is missing from it, which the user who clicked should know.
+void TForm1::ReportSourcesNeverRead() {
+  std::string text;
+  for (size_t i = 0; i < SourceStates.size() && i < SourcesRead.size(); ++i) {
+    const TSourceState& state = SourceStates[i];
+    if (state.Error.empty() || !state.LastRead.empty()) continue;
+    if (!text.empty()) text += "\r\n";
+    text += services_.Utf8ToSystem("Календарь «") + SourcesRead[i].Location +
+            services_.Utf8ToSystem("» не прочитан: " + state.Error);
+  }
+  if (!text.empty()) ShowErrorBox(services_.Errors, text);
+}
+
+TSourceState TForm1::SourceStateOf(const TCalendarSource& source) const {
+  for (size_t i = 0; i < SourcesRead.size() && i < SourceStates.size(); ++i) {
+    if (SourcesRead[i] == source) return SourceStates[i];
+  }
+  return {};
 }
 
 void TForm1::SpeedButton6Click() {

@@ -124,7 +124,6 @@ class TForm1 {
   TMenuItem N2{"N2"};
 
   // Values held beside the controls.
-  TCalendarChoice Calendars;  // what the calendars dialog edits
   int CalendarPosition = pcBottom;
   int PicturePosition = pcCentre;
   int WeekStartCode = 1;
@@ -133,11 +132,13 @@ class TForm1 {
   std::string LastInstallDate;
   // The style codes read from the file, written back for a font style that has none.
   std::array<int, FontPanelCount> FontStyleCodes{};
-  // The calendars the install reads, and the settings file's lines after the tenth.
+  // The calendars the install reads and the calendars dialog edits, and the settings
+  // file's lines after the tenth.
   TCalendarChoice Calendars;
   std::vector<std::string> LaterLines;
-  // How each source fared in this run's last install.
+  // How each source fared in this run's last install, and the sources it read.
   TSourceStates SourceStates;
+  std::vector<TCalendarSource> SourcesRead;
   // Set once the window has been created: a close then ends the program instead of
   // only hiding the window.
   bool IsMainForm = false;
@@ -156,6 +157,13 @@ class TForm1 {
   void N2Click();
   // "Календари…": the dialog edits a copy; OK keeps it for the next install.
   void N3Click();
+  // How a source fared in this run's last install that read it; empty when none did.
+  TSourceState SourceStateOf(const TCalendarSource& source) const;
+
+ private:
+  void ReportSourcesNeverRead();
+
+ public:
   // The daily refresh's menu item as the system has it; asked when the window is first
   // shown, so that a start that installs and ends never asks the scheduler.
   void ReadDailyRefreshState();

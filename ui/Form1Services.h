@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "desktop/DesktopServices.h"
 #include "desktop/Picture.h"
 #include "settings/Clock.h"
@@ -33,6 +36,8 @@ struct TForm1Services {
   ICalendarsWindow& CalendarsWindow;
   IDailySchedule& Schedule;
   TInstallRunner Install;
+  // Our own UTF-8 messages as the error box takes its text (system text).
+  std::function<std::string(const std::string&)> Utf8ToSystem = [](const std::string& text) { return text; };
 };
 
 }  // namespace zorvel

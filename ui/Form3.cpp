@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "calendars/KeptCopy.h"
+
 namespace zorvel {
 namespace {
 
@@ -21,11 +23,6 @@ std::string Trimmed(const std::string& text) {
   return first < last ? std::string(first, last) : std::string();
 }
 
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 const std::string& RoleCaption(TSourceRole role) {
@@ -39,16 +36,11 @@ std::string StateCaption(const TSourceState& state) {
   return "ещё не читался";
 }
 
-bool IsCalendarAddress(const std::string& text) {
-  const std::string lowered = Lowered(text);
-  for (const std::string_view scheme : {"http://", "https://", "webcal://"}) {
-    if (lowered.starts_with(scheme)) {
-      const std::string rest = text.substr(scheme.size());
-      return !rest.empty() && rest.front() != '/' &&
-             std::none_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-    }
-  }
-  return false;
+bool IsFetchableAddress(const std::string& text) {
+  if (!IsCalendarAddress(text)) return false;
+  const std::string rest = text.substr(text.find("://") + 3);
+  return !rest.empty() && rest.front() != '/' &&
+         std::none_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 TForm3::TForm3(TForm3Services services) : TControl("Form3"), services_(std::move(services)) {}
@@ -87,7 +79,7 @@ void TForm3::ButtonAddFileClick() {
 
 bool TForm3::ButtonAddAddressClick() {
   const std::string address = Trimmed(EditAddress.Text());
-  if (!IsCalendarAddress(address)) {
+  if (!IsFetchableAddress(address)) {
     Refuse(kBadAddress);
     return false;
   }

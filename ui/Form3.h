@@ -30,7 +30,8 @@ struct TForm3Services {
 const std::string& RoleCaption(TSourceRole role);
 std::string StateCaption(const TSourceState& state);
 // An address the program can fetch: http://, https:// or webcal://, then something.
-bool IsCalendarAddress(const std::string& text);
+// (calendars/KeptCopy.h's IsCalendarAddress only tells an address from a file.)
+bool IsFetchableAddress(const std::string& text);
 
 // The calendars dialog: it edits a copy of the user's choice, and gives it back only
 // on OK. Its controls' state is the dialog's own; a platform view mirrors them and

@@ -146,10 +146,16 @@ int QtProgramPlatform::RunWindow() {
   QtOpenCalendarDialog calendarFileDialog;
   // System text is UTF-8 here: nothing to convert.
   const auto same = [](const std::string& text) { return text; };
-  QtCalendarsWindow calendars(&window, TForm3Services{calendarFileDialog, errors, {}, same, same});
+  // The dialog shows what the form's last install found: the form is made after it.
+  const TForm1* shownForm = nullptr;
+  const auto stateOf = [&shownForm](const TCalendarSource& source) {
+    return shownForm ? shownForm->SourceStateOf(source) : TSourceState{};
+  };
+  QtCalendarsWindow calendars(&window, TForm3Services{calendarFileDialog, errors, stateOf, same, same});
   SystemdDailySchedule schedule(QCoreApplication::applicationFilePath().toStdString(), CurrentSchedulePlaces());
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
                              s.Clock, errors, lifecycle, about, calendars, schedule, s.Install()});
+  shownForm = &form;
   ConnectWindow(window, form, lifecycle, about);
 
   lifecycle.CreateMainForm(form);

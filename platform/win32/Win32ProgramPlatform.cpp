@@ -68,11 +68,16 @@ void RunMainWindow(HWND desktopListView) {
   TProgramLifecycle lifecycle(window, errors);
   TForm2 form2;
   Win32AboutWindow about(instance, owner, form2);
-  Win32CalendarsWindow calendars(instance, owner, {});
+  // The dialog shows what the form's last install found: the form is made after it.
+  const TForm1* shownForm = nullptr;
+  Win32CalendarsWindow calendars(instance, owner, [&shownForm](const TCalendarSource& source) {
+    return shownForm ? shownForm->SourceStateOf(source) : TSourceState{};
+  });
 
   Win32DailySchedule schedule;
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
-                             s.Clock, errors, lifecycle, about, calendars, schedule, s.Install()});
+                             s.Clock, errors, lifecycle, about, calendars, schedule, s.Install(), Utf8ToSystem});
+  shownForm = &form;
   TViewContext viewContext{instance, [&lifecycle](const std::function<void()>& handler) {
                              if (!lifecycle.Terminated()) lifecycle.RunHandler(handler);
                            }};

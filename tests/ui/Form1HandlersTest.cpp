@@ -223,5 +223,27 @@ TEST_F(Form1Handlers, TheCalendarsItemKeepsTheChoiceOnlyOnOk) {
   EXPECT_EQ(fx.Calendars.OpenedOn, (std::vector<TCalendarChoice>{before, before}));
 }
 
+// A click installs whatever the sources gave; only a source that failed with nothing kept
+// from an earlier read is missing from the calendar, and the box names just that one.
+TEST_F(Form1Handlers, AnInstallTellsOfTheSourcesItNeverRead) {
+  form->Calendars = {false,
+                     {{TSourceRole::Off, "/home/u/gone.ics"},
+                      {TSourceRole::Work, "https://example.org/kept.ics"},
+                      {TSourceRole::Off, "/home/u/good.ics"}}};
+  fx.InstallStates = {{"", "Файл не найден"}, {"2026-12-31", "Сервер не ответил за 15 с"}, {"2027-01-01", ""}};
+  form->SpeedButton1Click();
+  ASSERT_EQ(fx.Installs.size(), 1u);
+  ASSERT_EQ(fx.Errors.Texts.size(), 1u);
+  EXPECT_EQ(fx.Errors.Texts[0], "Календарь «/home/u/gone.ics» не прочитан: Файл не найден.");
+  // The dialog shows each source's state from that install, and none for a source added since.
+  EXPECT_EQ(form->SourceStateOf(form->Calendars.Sources[1]).Error, "Сервер не ответил за 15 с");
+  EXPECT_EQ(form->SourceStateOf({TSourceRole::Off, "/home/u/new.ics"}).LastRead, "");
+
+  fx.Errors.Texts.clear();
+  fx.InstallStates = {{"2027-01-01", ""}, {"2026-12-31", "Сервер не ответил за 15 с"}, {"2027-01-01", ""}};
+  form->SpeedButton1Click();
+  EXPECT_TRUE(fx.Errors.Texts.empty());
+}
+
 }  // namespace
 }  // namespace zorvel

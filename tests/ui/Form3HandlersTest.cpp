@@ -234,7 +234,7 @@ TEST(Form3Handlers, AddressesTheProgramCanFetch) {
       {"http:///c", false},       {"", false},
       {"webcal:x/c", false},      {" https://x", false},
   };
-  for (const auto& [text, good] : cases) EXPECT_EQ(IsCalendarAddress(text), good) << text;
+  for (const auto& [text, good] : cases) EXPECT_EQ(IsFetchableAddress(text), good) << text;
 }
 
 TEST(Form3Handlers, RowsShowRoleLocationAndState) {
