@@ -16,10 +16,11 @@ macro(zorvel_use_googletest)
   endif()
 endmacro()
 
-# zorvel_test(NAME SOURCES... LIBS libs...): one test executable, one ctest entry.
+# zorvel_test(NAME SOURCES... LIBS libs... [WRAPPER command...]): one test executable, one
+# ctest entry, run by WRAPPER when given (a server the test talks to, around it).
 # Windows executables run under wine through CMAKE_CROSSCOMPILING_EMULATOR.
 function(zorvel_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;WRAPPER" ${ARGN})
   zorvel_use_googletest()
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${ZORVEL_WARNINGS})
@@ -28,5 +29,9 @@ function(zorvel_test name)
   if(TARGET zorvel_leak_suppressions)
     target_link_libraries(${name} PRIVATE zorvel_leak_suppressions)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_WRAPPER)
+    add_test(NAME ${name} COMMAND ${T_WRAPPER} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
 endfunction()
