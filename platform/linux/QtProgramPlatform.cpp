@@ -9,13 +9,13 @@
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
 #include "base/Error.h"
-#include "calendars/UnsupportedFetcher.h"
 #include "platform/linux/desktop/InstallLock.h"
 #include "platform/linux/desktop/QtDesktopServices.h"
 #include "platform/linux/desktop/QtWallpaperFile.h"
 #include "platform/linux/graphics/QtGraphicsPlatform.h"
 #include "platform/linux/picture/QtPictureLoader.h"
 #include "platform/linux/system/DisplayProbe.h"
+#include "platform/linux/system/QtCalendarFetcher.h"
 #include "platform/linux/system/QtClock.h"
 #include "platform/linux/system/QtDateFormat.h"
 #include "platform/linux/system/QtDisplayCheck.h"
@@ -52,7 +52,7 @@ struct TQtServices {
   QtFileAccess Files;
   QtDateFormat Dates;
   QtClock Clock;
-  TUnsupportedFetcher Fetcher;
+  QtCalendarFetcher Fetcher;
   TCalendarServices Calendars{Files, Fetcher, [] { return WallpaperFolder(); }};
 
   TInstallRunner Install() { return OneInstallAtATime(BindInstallCommand(InstallContext, Calendars)); }

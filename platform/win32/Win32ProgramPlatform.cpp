@@ -4,7 +4,6 @@
 
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
-#include "calendars/UnsupportedFetcher.h"
 #include "platform/win32/Win32WindowLoop.h"
 #include "platform/win32/desktop/Win32DesktopListView.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
@@ -12,6 +11,7 @@
 #include "platform/win32/graphics/Win32GraphicsPlatform.h"
 #include "platform/win32/picture/Win32PictureLoader.h"
 #include "platform/win32/system/Win32Api.h"
+#include "platform/win32/system/Win32CalendarFetcher.h"
 #include "platform/win32/system/Win32Clock.h"
 #include "platform/win32/system/Win32Com.h"
 #include "platform/win32/system/Win32CommandLine.h"
@@ -49,7 +49,7 @@ struct TWin32Services {
   Win32FileAccess Files;
   Win32DateFormat Dates;
   Win32Clock Clock;
-  TUnsupportedFetcher Fetcher;
+  Win32CalendarFetcher Fetcher;
   TCalendarServices Calendars{Files, Fetcher, [] { return PrivateWallpaperFolder(); }};
 
   TInstallRunner Install() { return BindInstallCommand(InstallContext, Calendars); }

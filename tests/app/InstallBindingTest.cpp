@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/InstallBinding.h"
-#include "calendars/UnsupportedFetcher.h"
 #include "settings/IoError.h"
+#include "tests/app/OfflineFetcher.h"
 #include "tests/desktop/FakeDesktop.h"
 #include "tests/render/FakeGraphics.h"
 
@@ -32,7 +32,7 @@ struct TBinding {
   TFakeDesktop Desktop;
   TInstallContext Context{Graphics, Desktop, Names};
   TFiles Files;
-  TUnsupportedFetcher Fetcher;
+  TOfflineFetcher Fetcher;
   int FolderAsked = 0;
   TCalendarServices Calendars{Files, Fetcher, [this] {
                                 ++FolderAsked;
@@ -59,7 +59,7 @@ TEST(InstallBinding, InstallsWhateverTheSourcesGiveAndSaysHowEachFared) {
   EXPECT_EQ(states[0].Error, "");
   EXPECT_EQ(states[0].LastRead, "2027-01-01");
   EXPECT_EQ(states[1].Error, "Файл не найден или не открывается");
-  EXPECT_EQ(states[2].Error, "Подписки пока не поддерживаются");
+  EXPECT_EQ(states[2].Error, "Сервер не отвечает");
   EXPECT_FALSE(b.Desktop.WrittenBytes.empty());
 }
 
