@@ -12,7 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev util-linux
   googletest libbenchmark-dev libical-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool imagemagick libjpeg-turbo-progs
+  wine wine64 xvfb xauth x11-utils x11-apps x11-xserver-utils xdotool imagemagick libjpeg-turbo-progs faketime
   fonts-liberation gsettings-desktop-schemas locales
   dbus-daemon python3-dbus python3-gi at-spi2-core
   systemd librsvg2-bin dpkg-dev file nsis lintian desktop-file-utils

@@ -93,13 +93,13 @@ void TForm1::RunAutomaticInstallIfDue() {
   if (!CheckBox1.Checked()) return;
   if (!IsAutoInstallDue(services_.Dates, LastInstallDate, services_.Clock.Today())) return;
   try {
-    SpeedButton1Click();
+    InstallCalendar(false);
   } catch (const std::exception&) {
     // This install is the first to read the saved picture through. When that is what
     // failed, the picture goes as an unreadable one does at load, and the install runs
     // again without it.
     if (!ForgetSavedPictureIfDamaged()) throw;
-    SpeedButton1Click();
+    InstallCalendar(false);
   }
 }
 
@@ -136,11 +136,14 @@ void TForm1::Close() {
   }
 }
 
-void TForm1::SpeedButton1Click() {
+void TForm1::SpeedButton1Click() { InstallCalendar(true); }
+
+// An automatic install tells nothing of its sources: nobody may be there to close a box.
+void TForm1::InstallCalendar(bool tellOfSources) {
   SourcesRead = Calendars.Sources;
   SourceStates = services_.Install(ReadStyle(), WeekStartCode, services_.Clock.Today(), Calendars);
   InstallDone = true;
-  ReportSourcesNeverRead();
+  if (tellOfSources) ReportSourcesNeverRead();
   if (CheckBox2.Checked()) Close();
 }
 

@@ -161,6 +161,7 @@ class TForm1 {
   TSourceState SourceStateOf(const TCalendarSource& source) const;
 
  private:
+  void InstallCalendar(bool tellOfSources);
   void ReportSourcesNeverRead();
 
  public:
