@@ -80,6 +80,18 @@ case $case_name in
     expect_settings_kept
     expect_no_wallpaper
     ;;
+  broken-source)
+    # A calendar that cannot be read is named on its line; the calendar is installed.
+    write_refresh_settings "$yesterday"
+    printf '%s\r\n' "Holidays=ru" "Calendar=off $RUN/missing.ics" >>"$START/SaveCalendar.zorv"
+    keep_settings
+    run_refresh --refresh
+    expect_status 0
+    expect_one_error_line "$RUN/missing.ics"
+    check_install_date_is_today
+    diff <(sed 9d "$RUN/before") <(sed 9d "$START/SaveCalendar.zorv") >/dev/null || fail "$case_name: other lines changed"
+    check_not_plain "$(wallpaper_of_screen_size)"
+    ;;
   no-file)
     run_refresh --refresh
     expect_status 1
