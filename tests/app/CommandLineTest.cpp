@@ -5,7 +5,7 @@
 #include "app/CommandDispatch.h"
 #include "app/CommandLine.h"
 #include "base/Error.h"
-#include "tests/app/SettingsFileText.h"
+#include "tests/FirstRunSettings.h"
 #include "tests/ui/FakeFormServices.h"
 
 namespace zorvel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RefreshCommand.h"
-#include "tests/app/SettingsFileText.h"
+#include "tests/FirstRunSettings.h"
 #include "tests/ui/FakeFormServices.h"
 
 namespace zorvel {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/FirstRunSettings.h"
 #include "tests/fuzz/IconBytes.h"
 #include "tests/fuzz/MetafileBytes.h"
 
@@ -36,12 +37,6 @@ QImage Gradient(int width, int height, QImage::Format format) {
     for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 16, y * 16, (x + y) * 8));
   return image.convertToFormat(format);
 }
-
-const char* const kFirstRun =
-    "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n0 \r\n0 Times New Roman\r\n0 Times New Roman\r\n0 Times New Roman\r\n"
-    "13 1 13 1 14 1\r\n-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 "
-    "12632256 65535 12632256 12632256 16777215 16711680 12632256\r\n2 40 2 0 2 40 2 40 2 40 2 70\r\n"
-    "0 21.12.2007\r\n";
 
 }  // namespace
 
@@ -89,7 +84,7 @@ int main(int argc, char** argv) {
       fs::copy_file(source, out / target / source.filename(), fs::copy_options::overwrite_existing);
     }
   }
-  Write(out / "settings/first-run.zorv", std::string(kFirstRun) + "0 0\r\n");
-  Write(out / "settings/automatic.zorv", std::string(kFirstRun) + "1 1\r\n");
+  Write(out / "settings/first-run.zorv", SettingsFile("21.12.2007", "0 0"));
+  Write(out / "settings/automatic.zorv", SettingsFile("21.12.2007", "1 1"));
   return 0;
 }

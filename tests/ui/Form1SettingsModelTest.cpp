@@ -2,7 +2,7 @@
 
 #include "settings/Settings.h"
 #include "settings/SettingsText.h"
-#include "tests/app/SettingsFileText.h"
+#include "tests/FirstRunSettings.h"
 #include "tests/ui/FakeFormServices.h"
 
 namespace zorvel {

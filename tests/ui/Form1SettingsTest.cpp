@@ -2,33 +2,12 @@
 
 #include <functional>
 
+#include "tests/FirstRunSettings.h"
 #include "tests/ui/FakeFormServices.h"
 #include "ui/Form1Settings.h"
 
 namespace zorvel {
 namespace {
-
-const char* const kFirstRunFile =
-    "1 6 0 0 1 1 0 0 2 0 0 1 10 10 20 10\r\n"
-    "0 \r\n"
-    "0 Times New Roman\r\n"
-    "0 Times New Roman\r\n"
-    "0 Times New Roman\r\n"
-    "13 1 13 1 14 1\r\n"
-    "-2147483643 12615680 12632256 255 65535 12632256 128 12615680 12632256 16776960 12615680 12632256 65535 "
-    "12632256 12632256 16777215 16711680 12632256\r\n"
-    "2 40 2 0 2 40 2 40 2 40 2 70\r\n"
-    "0 21.12.2007\r\n"
-    "0 0\r\n";
-
-// The first-run file with one line (1 to 10) replaced.
-std::string WithLine(int number, const std::string& line) {
-  std::string text = kFirstRunFile;
-  size_t start = 0;
-  for (int i = 1; i < number; ++i) start = text.find("\r\n", start) + 2;
-  size_t end = text.find("\r\n", start);
-  return text.replace(start, end - start, line);
-}
 
 std::string LineOf(const std::string& text, int number) {
   size_t start = 0;

@@ -15,4 +15,15 @@ inline std::string SettingsFile(const std::string& date, const std::string& auto
          date + "\r\n" + autoRun + "\r\n";
 }
 
+// The file a first run writes at 96 dpi (last install 21 December 2007, no automatic run).
+inline const std::string kFirstRunFile = SettingsFile("21.12.2007", "0 0");
+
+// The first-run file with one line (1 to 10) replaced.
+inline std::string WithLine(int number, const std::string& line) {
+  std::string text = kFirstRunFile;
+  size_t start = 0;
+  for (int i = 1; i < number; ++i) start = text.find("\r\n", start) + 2;
+  return text.replace(start, text.find("\r\n", start) - start, line);
+}
+
 }  // namespace zorvel
