@@ -93,14 +93,17 @@ void TForm1::RunAutomaticInstallIfDue() {
   if (!CheckBox1.Checked()) return;
   if (!IsAutoInstallDue(services_.Dates, LastInstallDate, services_.Clock.Today())) return;
   try {
-    SpeedButton1Click();
+    InstallCalendar();
   } catch (const std::exception&) {
     // This install is the first to read the saved picture through. When that is what
     // failed, the picture goes as an unreadable one does at load, and the install runs
     // again without it.
     if (!ForgetSavedPictureIfDamaged()) throw;
-    SpeedButton1Click();
+    InstallCalendar();
   }
+  // No one waits on an unattended start: a source it could not read is no box, only the
+  // state the calendars dialog shows.
+  CloseIfAsked();
 }
 
 // The saved picture was loaded with its data unread; by the end of the start it is read
@@ -137,10 +140,18 @@ void TForm1::Close() {
 }
 
 void TForm1::SpeedButton1Click() {
+  InstallCalendar();
+  ReportSourcesNeverRead();
+  CloseIfAsked();
+}
+
+void TForm1::InstallCalendar() {
   SourcesRead = Calendars.Sources;
   SourceStates = services_.Install(ReadStyle(), WeekStartCode, services_.Clock.Today(), Calendars);
   InstallDone = true;
-  ReportSourcesNeverRead();
+}
+
+void TForm1::CloseIfAsked() {
   if (CheckBox2.Checked()) Close();
 }
 

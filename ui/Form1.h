@@ -161,7 +161,9 @@ class TForm1 {
   TSourceState SourceStateOf(const TCalendarSource& source) const;
 
  private:
+  void InstallCalendar();
   void ReportSourcesNeverRead();
+  void CloseIfAsked();
 
  public:
   // The daily refresh's menu item as the system has it; asked when the window is first
