@@ -224,6 +224,18 @@ TEST_F(Form1Settings, AMalformedLastLineKeepsTheDateReadBeforeIt) {
   EXPECT_TRUE(fx.Installs.empty());
 }
 
+// A start that installs by itself has no one to answer a box: the source it could not
+// read is left to the calendars dialog, and the program still ends.
+TEST_F(Form1Settings, AnAutomaticStartTellsNoBoxOfASourceItNeverRead) {
+  fx.Clock.Date = {2007, 12, 22};
+  fx.InstallStates = {{"", "Файл не найден"}};
+  StartWith(WithLine(10, "1 1") + "Calendar=off /home/u/gone.ics\r\n");
+  ASSERT_EQ(fx.Installs.size(), 1u);
+  EXPECT_TRUE(fx.Errors.Texts.empty());
+  EXPECT_EQ(form->SourceStateOf(form->Calendars.Sources[0]).Error, "Файл не найден");
+  EXPECT_EQ(fx.Host.Hidden + fx.Host.Terminated, 1);
+}
+
 TEST_F(Form1Settings, AFailedWriteIsReportedKeepsTheOldFileAndStillCloses) {
   const std::string old = WithLine(10, "0 1");
   StartWith(old);
