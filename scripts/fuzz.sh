@@ -41,6 +41,7 @@ run_one() {
     echo "fuzz $target: passed (${summary:-no summary})"
   else
     echo "fuzz $target: FAILED with status $status, $found inputs kept in tests/fuzz/regressions/$target (log: $log)"
+    grep -v 'libpng warning\|^qt\.' "$log" | tail -n 25 | sed 's/^/    /'
     return 1
   fi
 }

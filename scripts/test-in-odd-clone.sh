@@ -26,3 +26,10 @@ if ! [ -e /tmp/.X11-unix/X97 ] && ! [ -e /tmp/.X97-lock ] && command -v Xvfb >/d
 fi
 echo "testing in a clone at $clone"
 "$clone/scripts/test.sh"
+status=$?
+# An input a fuzz target failed on stays with the checkout, as a run there would keep it.
+for found in "$clone"/tests/fuzz/regressions/*/*; do
+  kept=$source_tree/tests/fuzz/regressions/${found#"$clone"/tests/fuzz/regressions/}
+  [ -e "$kept" ] || { cp "$found" "$kept" && echo "kept a new fuzz input: $kept"; }
+done
+exit "$status"
