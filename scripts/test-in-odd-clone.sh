@@ -30,6 +30,6 @@ status=$?
 # An input a fuzz target failed on stays with the checkout, as a run there would keep it.
 for found in "$clone"/tests/fuzz/regressions/*/*; do
   kept=$source_tree/tests/fuzz/regressions/${found#"$clone"/tests/fuzz/regressions/}
-  [ -e "$kept" ] || { cp "$found" "$kept" && echo "kept a new fuzz input: $kept"; }
+  [ -e "$kept" ] || { mkdir -p "$(dirname "$kept")" && cp "$found" "$kept" && echo "kept a new fuzz input: $kept"; }
 done
 exit "$status"
