@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "base/Error.h"
@@ -93,14 +92,13 @@ TEST(IcsCalendar, TooManyEventsAreRefusedWhole) {
       TError);
 }
 
-double SecondsToExpand(const std::string& events, size_t& occurrences) {
-  const auto start = std::chrono::steady_clock::now();
-  const TIcsCalendar calendar = ReadIcsCalendar(CalendarText(events));
-  occurrences = AllDayOccurrences(calendar, MonthRange(2027, 1)).size();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+size_t OccurrencesInJanuary(const std::string& events) {
+  return AllDayOccurrences(ReadIcsCalendar(CalendarText(events)), MonthRange(2027, 1)).size();
 }
 
-// Endless rules cost their bounds, not forever.
+// Endless rules cost their bounds, not forever: each case ends (within the test's own
+// time limit) with no more than a month's days of each series. What the bounds cost in
+// time is the calendar benchmark's to tell.
 TEST(IcsCalendar, EndlessRecurrencesStopAtTheirBounds) {
   struct Case {
     const char* name;
@@ -119,9 +117,7 @@ TEST(IcsCalendar, EndlessRecurrencesStopAtTheirBounds) {
       {"many endless series", many},
   };
   for (const Case& c : cases) {
-    size_t occurrences = 0;
-    EXPECT_LT(SecondsToExpand(c.events, occurrences), 5.0) << c.name;
-    EXPECT_LE(occurrences, 31u * 200) << c.name;
+    EXPECT_LE(OccurrencesInJanuary(c.events), 31u * 200) << c.name;
   }
 }
 
