@@ -23,7 +23,10 @@ TInstallRunner BindInstallCommand(TInstallContext& context, TCalendarServices& c
     const std::string keptFolder = choice.Sources.empty() ? "" : calendars.KeptFolder();
     const std::vector<TSourceReading> readings =
         ReadSources(choice, {calendars.Files, keptFolder, &calendars.Fetcher, DayText(today)});
-    const TDayMarks marks = MonthDayMarks(choice, ReadCalendars(readings), today.Year, today.Month);
+    const std::vector<const TIcsCalendar*> read = ReadCalendars(readings);
+    TCalendarMarks marks;
+    marks.Days = MonthDayMarks(choice, read, today.Year, today.Month);
+    marks.EventDays = MonthEventDays(choice, read, today.Year, today.Month, calendars.LocalOffset);
     RunInstallCommand(style, weekStartCode, today, context, marks);
     TSourceStates states;
     for (const TSourceReading& reading : readings) states.push_back(reading.State);

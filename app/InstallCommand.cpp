@@ -27,12 +27,13 @@ TRect CalendarArea(const std::optional<TRect>& workArea, const TRaster& canvas) 
 }  // namespace
 
 std::string RunInstallCommand(const TCalendarStyle& style, int weekStartCode, const TDate& today,
-                              TInstallContext& context, const TDayMarks& marks) {
+                              TInstallContext& context, const TCalendarMarks& marks) {
   // First, so the desktop has the chosen colour even when a later step fails.
   context.Desktop.SetDesktopColor(style.DesktopColor);
   const std::string wallpaperPath = context.Desktop.WallpaperPath();
   TMonthModel model = BuildMonthModel(today, weekStartCode, style.WeeksPerLine);
-  model.Marks = marks;
+  model.Marks = marks.Days;
+  model.EventDays = marks.EventDays;
 
   const TSize screen = context.Desktop.ScreenSize();
   std::unique_ptr<IBitmapDevice> bitmap = ComposeBackground(style, context.Graphics, screen);

@@ -20,8 +20,13 @@ struct TInstallContext {
 // desktop colour, composes, measures, lays out, paints and installs, in that order.
 // Any failure throws and stops the command at its step (the desktop colour stays set).
 // Returns the path of the wallpaper file written.
-// `marks` are the month's days as the calendars mark them (none: the weekday rule alone).
+// What the user's calendars say of the month (nothing: the weekday rule alone, no events).
+struct TCalendarMarks {
+  TDayMarks Days{};
+  TEventDays EventDays{};
+};
+
 std::string RunInstallCommand(const TCalendarStyle& style, int weekStartCode, const TDate& today,
-                              TInstallContext& context, const TDayMarks& marks = {});
+                              TInstallContext& context, const TCalendarMarks& marks = {});
 
 }  // namespace zorvel

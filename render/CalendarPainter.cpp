@@ -49,6 +49,7 @@ class TCellPainter {
  private:
   TElementKind DateKind(int day) const {
     if (day == model_.Today) return ekJourEnCours;
+    if (HasEvents(model_, day)) return ekEvenement;
     return IsDayOff(model_, day) ? ekWeekEnd : ekJour;
   }
 

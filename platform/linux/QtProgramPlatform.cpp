@@ -15,6 +15,7 @@
 #include "platform/linux/graphics/QtGraphicsPlatform.h"
 #include "platform/linux/picture/QtPictureLoader.h"
 #include "platform/linux/system/DisplayProbe.h"
+#include "platform/linux/system/LinuxLocalOffset.h"
 #include "platform/linux/system/QtCalendarFetcher.h"
 #include "platform/linux/system/QtClock.h"
 #include "platform/linux/system/QtDateFormat.h"
@@ -53,7 +54,7 @@ struct TQtServices {
   QtDateFormat Dates;
   QtClock Clock;
   QtCalendarFetcher Fetcher;
-  TCalendarServices Calendars{Files, Fetcher, [] { return WallpaperFolder(); }};
+  TCalendarServices Calendars{Files, Fetcher, [] { return WallpaperFolder(); }, LinuxLocalOffset};
 
   TInstallRunner Install() { return OneInstallAtATime(BindInstallCommand(InstallContext, Calendars)); }
 };

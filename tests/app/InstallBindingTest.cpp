@@ -34,10 +34,12 @@ struct TBinding {
   TFiles Files;
   TOfflineFetcher Fetcher;
   int FolderAsked = 0;
-  TCalendarServices Calendars{Files, Fetcher, [this] {
+  TCalendarServices Calendars{Files, Fetcher,
+                              [this] {
                                 ++FolderAsked;
                                 return std::string("/data");
-                              }};
+                              },
+                              FixedOffset(3 * 3600)};
   TInstallRunner Install = BindInstallCommand(Context, Calendars);
 
   TBinding() {
