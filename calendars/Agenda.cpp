@@ -1,6 +1,7 @@
 #include "calendars/Agenda.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "calendars/EventOccurrences.h"
 
@@ -48,6 +49,21 @@ std::vector<TAgendaEvent> UpcomingEvents(const TCalendarChoice& choice,
   std::vector<TAgendaEvent> events;
   for (size_t i = 0; i < ahead.size() && static_cast<int>(i) < count; ++i) events.push_back(AgendaEventOf(ahead[i]));
   return events;
+}
+
+std::vector<std::string> AgendaTexts(const std::vector<TAgendaEvent>& events, IDateFormat& dates,
+                                     const TToSystemText& toSystem) {
+  std::vector<std::string> texts;
+  for (const TAgendaEvent& event : events) {
+    std::string text = dates.DateToText(event.Date) + " ";
+    if (event.Timed) {
+      char time[12];
+      std::snprintf(time, sizeof time, "%02d:%02d ", event.Hour % 100, event.Minute % 100);
+      text += time;
+    }
+    texts.push_back(text + (toSystem ? toSystem(event.Summary) : event.Summary));
+  }
+  return texts;
 }
 
 }  // namespace zorvel

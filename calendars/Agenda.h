@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "calendars/IcsCalendar.h"
 #include "calendars/LocalTime.h"
 #include "render/MonthModel.h"
+#include "settings/DateFormat.h"
 
 namespace zorvel {
 
@@ -28,5 +30,13 @@ struct TAgendaEvent {
 std::vector<TAgendaEvent> UpcomingEvents(const TCalendarChoice& choice,
                                          const std::vector<const TIcsCalendar*>& calendars, long long now, int count,
                                          const TLocalOffset& localOffset);
+
+// A UTF-8 text as system text.
+using TToSystemText = std::function<std::string(const std::string&)>;
+
+// The agenda's lines, system text: the date in the user's short form, the local start of a
+// timed event (HH:MM), then what the event is called.
+std::vector<std::string> AgendaTexts(const std::vector<TAgendaEvent>& events, IDateFormat& dates,
+                                     const TToSystemText& toSystem);
 
 }  // namespace zorvel

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/InstallBinding.h"
@@ -54,7 +55,13 @@ struct TQtServices {
   QtDateFormat Dates;
   QtClock Clock;
   QtCalendarFetcher Fetcher;
-  TCalendarServices Calendars{Files, Fetcher, [] { return WallpaperFolder(); }, LinuxLocalOffset};
+  TCalendarServices Calendars{Files,
+                              Fetcher,
+                              [] { return WallpaperFolder(); },
+                              LinuxLocalOffset,
+                              [] { return static_cast<long long>(std::time(nullptr)); },
+                              &Dates,
+                              {}};  // system text is UTF-8
 
   TInstallRunner Install() { return OneInstallAtATime(BindInstallCommand(InstallContext, Calendars)); }
 };

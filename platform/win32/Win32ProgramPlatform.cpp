@@ -1,5 +1,6 @@
 #include "platform/win32/Win32ProgramPlatform.h"
 
+#include <ctime>
 #include <exception>
 
 #include "app/InstallBinding.h"
@@ -51,7 +52,13 @@ struct TWin32Services {
   Win32DateFormat Dates;
   Win32Clock Clock;
   Win32CalendarFetcher Fetcher;
-  TCalendarServices Calendars{Files, Fetcher, [] { return PrivateWallpaperFolder(); }, Win32LocalOffset};
+  TCalendarServices Calendars{Files,
+                              Fetcher,
+                              [] { return PrivateWallpaperFolder(); },
+                              Win32LocalOffset,
+                              [] { return static_cast<long long>(std::time(nullptr)); },
+                              &Dates,
+                              Utf8ToSystem};
 
   TInstallRunner Install() { return BindInstallCommand(InstallContext, Calendars); }
 };

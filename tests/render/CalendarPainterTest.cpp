@@ -184,6 +184,23 @@ TEST(CalendarPainter, EventDaysTakeTheEventsClassBelowTodayAndAboveDaysOff) {
     EXPECT_EQ(painting.device.Drawn[i].Cell, plain.device.Drawn[i].Cell) << plain.device.Drawn[i].Text;
 }
 
+TEST(CalendarPainter, AgendaLinesAreCellsOfTheEventsClassInTheDatesFont) {
+  const TCalendarStyle style = DistinctStyle(orHorizontal);
+  FakeGraphicsPlatform platform;
+  FakeBitmapDevice device{160, 160};
+  device.Fill(kBackground);
+  TCanvas canvas{device, platform};
+  PaintAgenda(canvas, style, {{{10, 100, 90, 120}, "12.01.2027 Событие"}, {{10, 122, 90, 142}, "13.01.2027 Ещё"}});
+  ASSERT_EQ(device.Drawn.size(), 2u);
+  for (const auto& drawn : device.Drawn) {
+    EXPECT_EQ(drawn.Color, style.Elements[ekEvenement].TextColor);
+    EXPECT_EQ(drawn.Font.Height, style.DateFont.Height);
+    EXPECT_EQ(device.PixelColor(drawn.Cell.Left + 2, drawn.Cell.Top + 2), style.Elements[ekEvenement].BackColor);
+  }
+  EXPECT_EQ(device.Drawn[1].Text, "13.01.2027 Ещё");
+  EXPECT_EQ(device.PixelColor(50, 121), kBackground);  // the gap between the lines
+}
+
 TEST(CalendarPainter, EmptyCellsAndTheCornerGetFillAndFrameButNoText) {
   for (int orientation : {orHorizontal, orVertical}) {
     TCalendarStyle style = DistinctStyle(orientation);
