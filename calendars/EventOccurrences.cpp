@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -36,9 +38,44 @@ icaltimetype WallOf(const TDate& date, const TIcsTime& timeOfDay, icaltimezone* 
   return wall;
 }
 
+// The same wall time set field by field, for conversions only: hundreds of thousands of
+// them would spend their time printing and scanning.
+icaltimetype WallFields(const TDate& date, const TIcsTime& timeOfDay, icaltimezone* zone) {
+  icaltimetype wall = icaltime_null_time();
+  wall.year = date.Year;
+  wall.month = date.Month;
+  wall.day = date.Day;
+  wall.hour = timeOfDay.Hour;
+  wall.minute = timeOfDay.Minute;
+  wall.second = timeOfDay.Second;
+  wall.zone = zone;
+  return wall;
+}
+
 long long WallSeconds(const icaltimetype& wall) {
   return DayNumberOf({wall.year, wall.month, wall.day}) * kSecondsInDay + wall.hour * 3600LL + wall.minute * 60LL +
          wall.second;
+}
+
+// The days between the occurrences of a rule that moves its start by whole steps at the
+// same wall time: daily or weekly, with an INTERVAL, COUNT or UNTIL, and at most a BYDAY of
+// the start's own weekday. Most series are such, and libical's iterator costs microseconds
+// a step (Debian's goes through ICU): these are walked by arithmetic.
+std::optional<int> StepDays(const icalrecurrencetype& rule, const icaltimetype& start) {
+  if (rule.rscale != nullptr || (rule.freq != ICAL_DAILY_RECURRENCE && rule.freq != ICAL_WEEKLY_RECURRENCE))
+    return std::nullopt;
+  if (RuleListLength(rule.by_second) + RuleListLength(rule.by_minute) + RuleListLength(rule.by_hour) +
+          RuleListLength(rule.by_month_day) + RuleListLength(rule.by_year_day) + RuleListLength(rule.by_week_no) +
+          RuleListLength(rule.by_month) + RuleListLength(rule.by_set_pos) >
+      0)
+    return std::nullopt;
+  const int days = RuleListLength(rule.by_day);
+  if (days > 1 || (days == 1 && rule.freq != ICAL_WEEKLY_RECURRENCE)) return std::nullopt;
+  if (days == 1 &&
+      (icalrecurrencetype_day_position(rule.by_day[0]) != 0 ||
+       static_cast<int>(icalrecurrencetype_day_day_of_week(rule.by_day[0])) != icaltime_day_of_week(start)))
+    return std::nullopt;
+  return (rule.freq == ICAL_WEEKLY_RECURRENCE ? 7 : 1) * std::max<int>(rule.interval, 1);
 }
 
 // An event's times as instants to compare occurrences by (UTC seconds; a floating time's
@@ -57,7 +94,9 @@ class TTimes {
   long long Instant(const icaltimetype& wall, icaltimezone* zone) {
     return zone != nullptr ? static_cast<long long>(icaltime_as_timet_with_zone(wall, zone)) : WallSeconds(wall);
   }
-  long long Instant(const TIcsTime& time, icaltimezone* zone) { return Instant(WallOf(time.Date, time, zone), zone); }
+  long long Instant(const TIcsTime& time, icaltimezone* zone) {
+    return Instant(WallFields(time.Date, time, zone), zone);
+  }
   long long Local(long long instant, icaltimezone* zone) {
     return zone != nullptr && local_ ? instant + local_(instant) : instant;
   }
@@ -128,14 +167,48 @@ class TTimedExpansion {
 
   void FollowRule(const std::string& text, const TIcsEvent& event, icaltimezone* zone, long long length,
                   std::set<long long>& starts) {
-    const icalrecurrencetype rule = icalrecurrencetype_from_string(text.c_str());
+    icalrecurrencetype rule = icalrecurrencetype_from_string(text.c_str());
     if (rule.freq == ICAL_NO_RECURRENCE) return;
+    // Two days before the window cover any zone's distance from local time.
+    const int skipTo = static_cast<int>(DayOf(window_.First - length)) - 2;
+    const icaltimetype start = WallOf(event.Start.Date, event.Start, zone);
+    if (const std::optional<int> step = StepDays(rule, start)) {
+      FollowSteps(rule, *step, event, zone, skipTo, starts);
+    } else {
+      FollowIterator(rule, event, zone, skipTo, starts);
+    }
+    std::free(rule.rscale);
+  }
+
+  void FollowSteps(const icalrecurrencetype& rule, int step, const TIcsEvent& event, icaltimezone* zone, int skipTo,
+                   std::set<long long>& starts) {
+    const int first = DayNumberOf(event.Start.Date);
+    const bool hasUntil = icaltime_is_null_time(rule.until) == 0;
+    const long long until =
+        !hasUntil || rule.until.is_date
+            ? 0
+            : times_.Instant(rule.until, icaltime_is_utc(rule.until) ? icaltimezone_get_utc_timezone() : zone);
+    long long k = skipTo > first ? (skipTo - first) / step : 0;
+    for (int walked = 0; walked < kRuleIterationLimit && budget_ > 0; ++k, ++walked, --budget_) {
+      if (rule.count > 0 && k >= rule.count) return;
+      const long long day = first + k * step;
+      if (day > DayNumberOf({9999, 12, 31})) return;
+      const TDate date = DateOfDayNumber(static_cast<int>(day));
+      const long long instant = times_.Instant(WallFields(date, event.Start, zone), zone);
+      if (hasUntil && (rule.until.is_date ? day > DayNumberOf({rule.until.year, rule.until.month, rule.until.day})
+                                          : instant > until))
+        return;
+      if (times_.Local(instant, zone) >= window_.End) return;
+      starts.insert(instant);
+    }
+  }
+
+  void FollowIterator(const icalrecurrencetype& rule, const TIcsEvent& event, icaltimezone* zone, int skipTo,
+                      std::set<long long>& starts) {
     std::unique_ptr<icalrecur_iterator, TIteratorFree> iterator(
         icalrecur_iterator_new(rule, WallOf(event.Start.Date, event.Start, zone)));
     if (!iterator) return;
-    // Without a COUNT the occurrences long before the window need not be walked through; two
-    // days more cover any zone's distance from local time.
-    const int skipTo = static_cast<int>(DayOf(window_.First - length)) - 2;
+    // Without a COUNT the occurrences long before the window need not be walked through.
     if (rule.count == 0 && DayNumberOf(event.Start.Date) < skipTo)
       icalrecur_iterator_set_start(iterator.get(), WallOf(DateOfDayNumber(skipTo), event.Start, zone));
     for (int step = 0; step < kRuleIterationLimit && budget_ > 0; ++step, --budget_) {

@@ -16,19 +16,13 @@ struct TComponentFree {
 };
 using TComponent = std::unique_ptr<icalcomponent, TComponentFree>;
 
-template <size_t N>
-int ListLength(const short (&list)[N]) {
-  int length = 0;
-  while (length < static_cast<int>(N) && list[length] != ICAL_RECURRENCE_ARRAY_MAX) ++length;
-  return length;
-}
-
 // A zone's change happens once a year on a day of one month.
 bool IsYearlyChange(const icalrecurrencetype& rule) {
-  return rule.freq == ICAL_YEARLY_RECURRENCE && ListLength(rule.by_second) == 0 && ListLength(rule.by_minute) == 0 &&
-         ListLength(rule.by_hour) == 0 && ListLength(rule.by_year_day) == 0 && ListLength(rule.by_week_no) == 0 &&
-         ListLength(rule.by_set_pos) == 0 && ListLength(rule.by_month) <= 1 && ListLength(rule.by_day) <= 1 &&
-         ListLength(rule.by_month_day) <= 7;
+  return rule.freq == ICAL_YEARLY_RECURRENCE && RuleListLength(rule.by_second) == 0 &&
+         RuleListLength(rule.by_minute) == 0 && RuleListLength(rule.by_hour) == 0 &&
+         RuleListLength(rule.by_year_day) == 0 && RuleListLength(rule.by_week_no) == 0 &&
+         RuleListLength(rule.by_set_pos) == 0 && RuleListLength(rule.by_month) <= 1 &&
+         RuleListLength(rule.by_day) <= 1 && RuleListLength(rule.by_month_day) <= 7;
 }
 
 bool HasBoundedRules(icalcomponent* zone) {

@@ -11,6 +11,14 @@
 
 namespace zorvel {
 
+// The length of one of a rule's BY lists.
+template <size_t N>
+int RuleListLength(const short (&list)[N]) {
+  int length = 0;
+  while (length < static_cast<int>(N) && list[length] != ICAL_RECURRENCE_ARRAY_MAX) ++length;
+  return length;
+}
+
 // The TZID of a VTIMEZONE's text, or nothing when libical cannot read it or its rules could
 // make libical's expansion of them endless (a real zone changes its offset a few times a
 // year, by yearly rules or listed dates).
