@@ -15,6 +15,19 @@ std::string DayText(const TDate& day) {
   return text;
 }
 
+TAgendaTexts Agenda(const TCalendarStyle& style, const TCalendarChoice& choice,
+                    const std::vector<const TIcsCalendar*>& calendars, TCalendarServices& services) {
+  TAgendaTexts agenda;
+  if (!style.Agenda.Shown || !services.UtcNow || services.Dates == nullptr) return agenda;
+  const long long utc = services.UtcNow();
+  const long long now = utc + (services.LocalOffset ? services.LocalOffset(utc) : 0);
+  const std::vector<TAgendaEvent> events =
+      UpcomingEvents(choice, calendars, now, style.Agenda.Lines, services.LocalOffset);
+  agenda.Lines = AgendaTexts(events, *services.Dates, services.ToSystemText);
+  agenda.Ellipsis = services.ToSystemText ? services.ToSystemText("…") : "…";
+  return agenda;
+}
+
 }  // namespace
 
 TInstallRunner BindInstallCommand(TInstallContext& context, TCalendarServices& calendars) {
@@ -23,7 +36,11 @@ TInstallRunner BindInstallCommand(TInstallContext& context, TCalendarServices& c
     const std::string keptFolder = choice.Sources.empty() ? "" : calendars.KeptFolder();
     const std::vector<TSourceReading> readings =
         ReadSources(choice, {calendars.Files, keptFolder, &calendars.Fetcher, DayText(today)});
-    const TDayMarks marks = MonthDayMarks(choice, ReadCalendars(readings), today.Year, today.Month);
+    const std::vector<const TIcsCalendar*> read = ReadCalendars(readings);
+    TCalendarMarks marks;
+    marks.Days = MonthDayMarks(choice, read, today.Year, today.Month);
+    marks.EventDays = MonthEventDays(choice, read, today.Year, today.Month, calendars.LocalOffset);
+    marks.Agenda = Agenda(style, choice, read, calendars);
     RunInstallCommand(style, weekStartCode, today, context, marks);
     TSourceStates states;
     for (const TSourceReading& reading : readings) states.push_back(reading.State);

@@ -3,18 +3,28 @@
 #include <string>
 
 #include "app/InstallCommand.h"
+#include "calendars/Agenda.h"
 #include "calendars/CalendarFetcher.h"
+#include "calendars/LocalTime.h"
 #include "settings/FileAccess.h"
 #include "ui/InstallRunner.h"
 
 namespace zorvel {
 
 // Where an install reads the calendar sources: files, the fetcher of subscriptions, and
-// the data folder that keeps their last good copies (asked only when a source needs it).
+// the data folder that keeps their last good copies (asked only when a source needs it),
+// and the system's time zone.
 struct TCalendarServices {
   IFileAccess& Files;
   ICalendarFetcher& Fetcher;
   std::function<std::string()> KeptFolder;
+  // The system's time zone, for the local days of timed events (none: UTC).
+  TLocalOffset LocalOffset;
+  // For the agenda: the moment (seconds since 1970 UTC), the user's short date form, and
+  // summaries (UTF-8) as system text. Without a clock or a date form there is no agenda.
+  std::function<long long()> UtcNow;
+  IDateFormat* Dates = nullptr;
+  TToSystemText ToSystemText;
 };
 
 // The install command as the window, the automatic start and the refresh start it: the

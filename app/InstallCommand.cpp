@@ -24,24 +24,36 @@ TRect CalendarArea(const std::optional<TRect>& workArea, const TRaster& canvas) 
   return area.Left < area.Right && area.Top < area.Bottom ? area : whole;
 }
 
+std::vector<TAgendaLine> AgendaLayout(const TCalendarStyle& style, const TCalendarLayout& layout, const TRect& area,
+                                      const TAgendaTexts& agenda, const TTextMeasures& measures,
+                                      TInstallContext& context) {
+  const TTextWidth width = [&](const std::string& text) {
+    return MeasureTextWidth(context.Graphics, &style.DateFont, text);
+  };
+  return LayoutAgenda(style, layout, area, agenda.Lines, measures.DateHeight, width, agenda.Ellipsis);
+}
+
 }  // namespace
 
 std::string RunInstallCommand(const TCalendarStyle& style, int weekStartCode, const TDate& today,
-                              TInstallContext& context, const TDayMarks& marks) {
+                              TInstallContext& context, const TCalendarMarks& marks) {
   // First, so the desktop has the chosen colour even when a later step fails.
   context.Desktop.SetDesktopColor(style.DesktopColor);
   const std::string wallpaperPath = context.Desktop.WallpaperPath();
   TMonthModel model = BuildMonthModel(today, weekStartCode, style.WeeksPerLine);
-  model.Marks = marks;
+  model.Marks = marks.Days;
+  model.EventDays = marks.EventDays;
 
   const TSize screen = context.Desktop.ScreenSize();
   std::unique_ptr<IBitmapDevice> bitmap = ComposeBackground(style, context.Graphics, screen);
   TCanvas canvas(*bitmap, context.Graphics);
   const TTextMeasures measures = MeasureCalendarTexts(canvas, context.Graphics, context.Names, style, model);
   const TRaster size = bitmap->Raster();
-  const TCalendarLayout layout =
-      LayoutCalendar(style, measures, model.LineCount, CalendarArea(context.Desktop.WorkArea(), size));
+  const TRect area = CalendarArea(context.Desktop.WorkArea(), size);
+  const TCalendarLayout layout = LayoutCalendar(style, measures, model.LineCount, area);
   PaintCalendar(canvas, style, model, layout, context.Names);
+  if (style.Agenda.Shown)
+    PaintAgenda(canvas, style, AgendaLayout(style, layout, area, marks.Agenda, measures, context));
 
   std::vector<std::unique_ptr<IBitmapDevice>> others;
   std::vector<TRaster> otherRasters;

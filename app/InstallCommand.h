@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "desktop/DesktopServices.h"
 #include "render/BitmapDevice.h"
@@ -20,8 +21,20 @@ struct TInstallContext {
 // desktop colour, composes, measures, lays out, paints and installs, in that order.
 // Any failure throws and stops the command at its step (the desktop colour stays set).
 // Returns the path of the wallpaper file written.
-// `marks` are the month's days as the calendars mark them (none: the weekday rule alone).
+// What the user's calendars say of the month (nothing: the weekday rule alone, no events).
+// The agenda's lines and the ellipsis that ends a cut one, system text.
+struct TAgendaTexts {
+  std::vector<std::string> Lines;
+  std::string Ellipsis;
+};
+
+struct TCalendarMarks {
+  TDayMarks Days{};
+  TEventDays EventDays{};
+  TAgendaTexts Agenda;  // drawn when the style shows the agenda and there are lines
+};
+
 std::string RunInstallCommand(const TCalendarStyle& style, int weekStartCode, const TDate& today,
-                              TInstallContext& context, const TDayMarks& marks = {});
+                              TInstallContext& context, const TCalendarMarks& marks = {});
 
 }  // namespace zorvel

@@ -7,6 +7,7 @@
 
 #include "base/Error.h"
 #include "calendars/DayNumber.h"
+#include "calendars/IcsZones.h"
 
 namespace zorvel {
 namespace {
@@ -58,7 +59,7 @@ std::string TextOf(const char* text, size_t limit) {
 }
 
 // DTEND is exclusive; a DURATION counts whole days; neither makes one day.
-void TakeSpan(icalcomponent* event, TIcsEvent& result) {
+void TakeSpan(icalcomponent* event, icalproperty* start, TIcsEvent& result) {
   icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
   icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY);
   result.End = result.Start;
@@ -68,7 +69,12 @@ void TakeSpan(icalcomponent* event, TIcsEvent& result) {
   } else if (duration != nullptr) {
     const icaldurationtype span = icalproperty_get_duration(duration);
     const long long seconds = icaldurationtype_as_int(span);
-    if (result.AllDay()) result.Days = static_cast<int>(std::min<long long>(seconds / kSecondsPerDay, 1 << 24));
+    if (result.AllDay()) {
+      result.Days = static_cast<int>(std::min<long long>(seconds / kSecondsPerDay, 1 << 24));
+    } else if (seconds > 0) {
+      const icaltimetype end = icaltime_add(icalproperty_get_dtstart(start), span);
+      if (IsUsable(end)) result.End = TimeOf(end, ZoneOf(start));
+    }
   }
   if (result.Days < 1) result.Days = 1;
 }
@@ -103,7 +109,7 @@ std::optional<TIcsEvent> EventOf(icalcomponent* event) {
   result.Uid = TextOf(icalcomponent_get_uid(event), kSummaryLimit);
   result.Summary = TextOf(icalcomponent_get_summary(event), kSummaryLimit);
   result.Cancelled = icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
-  TakeSpan(event, result);
+  TakeSpan(event, start, result);
   TakeRecurrences(event, result);
   return result;
 }
@@ -125,9 +131,13 @@ TIcsCalendar ReadIcsCalendar(std::string_view text) {
   if (text.size() > kCalendarTextLimit) throw TError("Календарь больше 16 МиБ");
   icalerror_set_errors_are_fatal(0);
   TIcsCalendar calendar;
+  const TCalendarTexts texts = CalendarTexts(text);
+  for (const std::string_view zone : texts.Zones) {
+    if (std::optional<std::string> tzid = ReadableZoneId(zone)) calendar.Zones.emplace(*tzid, zone);
+  }
   // libical builds the whole tree of a text at about sixteen times its size: each event
   // is handed to it alone, so that a large calendar costs what its events are worth.
-  for (const std::string_view event : EventTexts(text)) {
+  for (const std::string_view event : texts.Events) {
     if (std::optional<TIcsEvent> parsed = ParseEvent(event)) {
       calendar.Events.push_back(std::move(*parsed));
     } else {

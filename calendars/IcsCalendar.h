@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ struct TIcsEvent {
 struct TIcsCalendar {
   std::vector<TIcsEvent> Events;
   size_t SkippedEvents = 0;  // VEVENTs libical could not read a start from
+  // The calendar's own time zones, VTIMEZONE texts by TZID; a zone whose rules are not a
+  // real zone's is left out, and times in it are taken as the zone database has it.
+  std::map<std::string, std::string> Zones;
 };
 
 // Reads an iCalendar text. Throws TError with a Russian message (UTF-8) when the text is

@@ -30,10 +30,12 @@ bool IsComponent(std::string_view line, std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string_view> EventTexts(std::string_view text) {
+TCalendarTexts CalendarTexts(std::string_view text) {
   // A byte-order mark may lead an export.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::string_view> events;
+  TCalendarTexts texts;
+  std::vector<std::string_view>& events = texts.Events;
+  std::vector<std::string_view>* current = nullptr;
   int depth = 0;
   bool seenCalendar = false;
   size_t eventStart = std::string_view::npos;
@@ -53,11 +55,15 @@ std::vector<std::string_view> EventTexts(std::string_view text) {
       if (depth == 2 && IsComponent(line, "BEGIN:VEVENT")) {
         if (events.size() >= kCalendarEventLimit) throw TError("В календаре больше 50 000 событий");
         eventStart = lineStart;
+        current = &events;
+      } else if (depth == 2 && IsComponent(line, "BEGIN:VTIMEZONE") && texts.Zones.size() < kCalendarZoneLimit) {
+        eventStart = lineStart;
+        current = &texts.Zones;
       }
       seenCalendar = true;
     } else if (StartsWithNoCase(line, "END:")) {
       if (depth == 2 && eventStart != std::string_view::npos) {
-        events.push_back(text.substr(eventStart, std::min(position, text.size()) - eventStart));
+        current->push_back(text.substr(eventStart, std::min(position, text.size()) - eventStart));
         eventStart = std::string_view::npos;
       }
       --depth;
@@ -65,7 +71,7 @@ std::vector<std::string_view> EventTexts(std::string_view text) {
   }
   if (!seenCalendar) throw TError("Это не календарь iCalendar");
   if (depth != 0) throw TError("Календарь оборван: нет END:VCALENDAR");
-  return events;
+  return texts;
 }
 
 }  // namespace zorvel

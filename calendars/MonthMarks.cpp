@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendars/DayNumber.h"
+#include "calendars/EventOccurrences.h"
 #include "calendars/IcsExpansion.h"
 #include "calendars/LabourCode.h"
 
@@ -38,6 +39,22 @@ TDayMarks MonthDayMarks(const TCalendarChoice& choice, const std::vector<const T
       Mark(marks, occurrence, range, mark);
   }
   return marks;
+}
+
+TEventDays MonthEventDays(const TCalendarChoice& choice, const std::vector<const TIcsCalendar*>& calendars, int year,
+                          int month, const TLocalOffset& localOffset) {
+  TEventDays days{};
+  const TDayRange range = MonthRange(year, month);
+  const int first = DayNumberOf(range.First);
+  const int last = DayNumberOf(range.Last);
+  for (size_t i = 0; i < choice.Sources.size() && i < calendars.size(); ++i) {
+    if (calendars[i] == nullptr || choice.Sources[i].Role != TSourceRole::Events) continue;
+    for (const TEventOccurrence& occurrence : EventOccurrences(*calendars[i], range, localOffset)) {
+      for (int day = std::max(occurrence.FirstDay(), first); day <= std::min(occurrence.LastDay(), last); ++day)
+        days[day - first + 1] = true;
+    }
+  }
+  return days;
 }
 
 }  // namespace zorvel

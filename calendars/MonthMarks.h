@@ -3,6 +3,7 @@
 
 #include "calendars/CalendarSource.h"
 #include "calendars/IcsCalendar.h"
+#include "calendars/LocalTime.h"
 #include "render/MonthModel.h"
 
 namespace zorvel {
@@ -13,5 +14,9 @@ namespace zorvel {
 // that could not be read has none and marks nothing. Events sources mark nothing.
 TDayMarks MonthDayMarks(const TCalendarChoice& choice, const std::vector<const TIcsCalendar*>& calendars, int year,
                         int month);
+
+// The month's days on which an event of an `events` source takes place, in local time.
+TEventDays MonthEventDays(const TCalendarChoice& choice, const std::vector<const TIcsCalendar*>& calendars, int year,
+                          int month, const TLocalOffset& localOffset);
 
 }  // namespace zorvel

@@ -10,6 +10,23 @@
 namespace zorvel {
 namespace {
 
+void FrameCell(TCanvas& canvas, const TElementStyle& element, const TRect& rect) {
+  canvas.Pen.Color = element.FrameColor;
+  if (element.Frame > 0) DrawFrame(canvas, rect, element.Frame);
+}
+
+void FillAndFrameCell(TCanvas& canvas, const TElementStyle& element, const TRect& rect) {
+  BlendRect(canvas.Raster(), rect, element.BackColor, element.Transparency);
+  FrameCell(canvas, element, rect);
+}
+
+void CellText(TCanvas& canvas, const TElementStyle& element, const TFont& font, const std::string& text,
+              const TRect& rect) {
+  canvas.Font = font;
+  canvas.Font.Color = element.TextColor;
+  canvas.DrawText(text, rect);
+}
+
 class TCellPainter {
  public:
   TCellPainter(TCanvas& canvas, const TCalendarStyle& style, const TMonthModel& model, ILocaleNames& names)
@@ -49,25 +66,20 @@ class TCellPainter {
  private:
   TElementKind DateKind(int day) const {
     if (day == model_.Today) return ekJourEnCours;
+    if (HasEvents(model_, day)) return ekEvenement;
     return IsDayOff(model_, day) ? ekWeekEnd : ekJour;
   }
 
   const TElementStyle& FillAndFrame(TElementKind kind, const TRect& rect) {
     const TElementStyle& element = style_.Elements[kind];
-    BlendRect(canvas_.Raster(), rect, element.BackColor, element.Transparency);
-    Frame(element, rect);
+    FillAndFrameCell(canvas_, element, rect);
     return element;
   }
 
-  void Frame(const TElementStyle& element, const TRect& rect) {
-    canvas_.Pen.Color = element.FrameColor;
-    if (element.Frame > 0) DrawFrame(canvas_, rect, element.Frame);
-  }
+  void Frame(const TElementStyle& element, const TRect& rect) { FrameCell(canvas_, element, rect); }
 
   void Text(const TElementStyle& element, const TFont& font, const std::string& text, const TRect& rect) {
-    canvas_.Font = font;
-    canvas_.Font.Color = element.TextColor;
-    canvas_.DrawText(text, rect);
+    CellText(canvas_, element, font, text, rect);
   }
 
   TCanvas& canvas_;
@@ -109,6 +121,15 @@ void PaintCalendar(TCanvas& canvas, const TCalendarStyle& style, const TMonthMod
   painter.Title(layout.TitleRect);
   if (layout.Grid == TGridKind::Horizontal) PaintHorizontal(painter, layout);
   if (layout.Grid == TGridKind::Vertical) PaintVertical(painter, layout);
+}
+
+void PaintAgenda(TCanvas& canvas, const TCalendarStyle& style, const std::vector<TAgendaLine>& lines) {
+  const TElementStyle& element = style.Elements[ekEvenement];
+  canvas.BrushStyle = TBrushStyle::bsClear;
+  for (const TAgendaLine& line : lines) {
+    FillAndFrameCell(canvas, element, line.Cell);
+    CellText(canvas, element, style.DateFont, line.Text, line.Cell);
+  }
 }
 
 }  // namespace zorvel

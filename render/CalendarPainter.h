@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "render/AgendaLayout.h"
 #include "render/Canvas.h"
 #include "render/Layout.h"
 #include "render/LocaleNames.h"
@@ -13,5 +16,8 @@ struct TCalendarStyle;
 // brush is left clear.
 void PaintCalendar(TCanvas& canvas, const TCalendarStyle& style, const TMonthModel& model,
                    const TCalendarLayout& layout, ILocaleNames& names);
+
+// Each agenda line as a cell of the events class, in the dates' font.
+void PaintAgenda(TCanvas& canvas, const TCalendarStyle& style, const std::vector<TAgendaLine>& lines);
 
 }  // namespace zorvel

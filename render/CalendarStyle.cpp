@@ -4,6 +4,7 @@ namespace zorvel {
 namespace {
 
 constexpr TColor kSteelBlue = RGBColor(0, 128, 192);  // 12615680
+constexpr TColor kLightYellow = RGBColor(255, 248, 200);
 
 TFont CalendarFont(int height) {
   TFont font;
@@ -25,6 +26,7 @@ TCalendarStyle DefaultCalendarStyle() {
   style.Elements[ekWeekEnd] = {clAqua, kSteelBlue, -1, clSilver, 40};
   style.Elements[ekSemaine] = {clYellow, clSilver, -1, clSilver, 40};
   style.Elements[ekMois] = {clWhite, clBlue, -1, clSilver, 70};
+  style.Elements[ekEvenement] = {clMaroon, kLightYellow, fkNarrow, clMaroon, 0};
   style.DateFont = CalendarFont(-17);
   style.DayNameFont = CalendarFont(-17);
   style.MonthFont = CalendarFont(-19);

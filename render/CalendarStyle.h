@@ -7,8 +7,11 @@
 
 namespace zorvel {
 
-enum TElementKind { ekJour = 0, ekJourEnCours, ekNoSemaine, ekWeekEnd, ekSemaine, ekMois };
-constexpr int ElementKindCount = 6;
+enum TElementKind { ekJour = 0, ekJourEnCours, ekNoSemaine, ekWeekEnd, ekSemaine, ekMois, ekEvenement };
+constexpr int ElementKindCount = 7;
+// The first six classes, in this order, are those lines 7 and 8 of the settings file and
+// the main window's rows hold; the events class came later and has a line of its own.
+constexpr int FirstElementKindCount = 6;
 
 // Frame kinds are the raw item index of a frame combo box: -1 when nothing is selected,
 // and any value outside 1..3 draws nothing.
@@ -41,6 +44,15 @@ struct TElementStyle {
   friend bool operator==(const TElementStyle&, const TElementStyle&) = default;
 };
 
+// The list of the next events beside the grid.
+struct TAgendaStyle {
+  bool Shown = false;
+  int Lines = 5;  // 1..10
+  friend bool operator==(const TAgendaStyle&, const TAgendaStyle&) = default;
+};
+constexpr int kAgendaLinesMin = 1;
+constexpr int kAgendaLinesMax = 10;
+
 class IPicture;
 
 // One consistent snapshot of everything that decides how a calendar looks and where it
@@ -69,6 +81,7 @@ struct TCalendarStyle {
   int PictureArrangement = paStretch;
   IPicture* Picture = nullptr;  // not owned; null when no picture is chosen
   TColor DesktopColor = RGBColor(70, 136, 136);
+  TAgendaStyle Agenda;
   friend bool operator==(const TCalendarStyle&, const TCalendarStyle&) = default;
 };
 

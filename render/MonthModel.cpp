@@ -81,6 +81,10 @@ bool IsDayOff(const TMonthModel& model, int day) {
   return mark == TDayMark::Off;
 }
 
+bool HasEvents(const TMonthModel& model, int day) {
+  return day >= 1 && day < static_cast<int>(model.EventDays.size()) && model.EventDays[day];
+}
+
 int LineWeekNumber(const TMonthModel& model, int line) {
   // The line's last cell decides; a last line that ends in empty cells takes the month's last day.
   int day = 7 * (line + 1) - model.LeadingBlanks;

@@ -15,6 +15,8 @@ struct TDate {
 enum class TDayMark : unsigned char { None, Off, Work };
 // By day of the month, 1 to 31; [0] is unused.
 using TDayMarks = std::array<TDayMark, 32>;
+// By day of the month, as TDayMarks: true where an event of the user's takes place.
+using TEventDays = std::array<bool, 32>;
 
 // The month of one install: which day each grid cell shows and how the cells are grouped
 // into week lines. Cells are numbered in reading order, i = 7 x WeeksPerLine x line + position.
@@ -28,6 +30,7 @@ struct TMonthModel {
   int WeekStartCode = 1;  // number (1 = Sunday .. 7 = Saturday) of the week's last day
   int WeeksPerLine = 1;
   TDayMarks Marks{};
+  TEventDays EventDays{};
 };
 
 int DaysInMonth(int year, int month);
@@ -43,6 +46,7 @@ bool IsWeekend(const TMonthModel& model, int day);
 // A day is drawn as a day off when a calendar marks it so, or, unmarked, when it is a
 // Saturday or a Sunday.
 bool IsDayOff(const TMonthModel& model, int day);
+bool HasEvents(const TMonthModel& model, int day);
 // The ISO week shown for a week line; meaningful with one week per line.
 int LineWeekNumber(const TMonthModel& model, int line);
 int WeekdayAt(int weekStartCode, int position);

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "settings/SettingsLimits.h"
 #include "settings/TextTrim.h"
@@ -82,8 +83,8 @@ constexpr bool TSettings::*kAutoRun[] = {&TSettings::AutoInstall, &TSettings::Cl
 
 constexpr size_t kColorsPerElement = std::size(kElementColors);
 constexpr size_t kNumbersPerElement = std::size(kElementNumbers);
-static_assert(kColorsPerElement * ElementKindCount == std::tuple_size_v<decltype(TSettingsRecord::Colors)>);
-static_assert(kNumbersPerElement * ElementKindCount ==
+static_assert(kColorsPerElement * FirstElementKindCount == std::tuple_size_v<decltype(TSettingsRecord::Colors)>);
+static_assert(kNumbersPerElement * FirstElementKindCount ==
               std::tuple_size_v<decltype(TSettingsRecord::FramesAndTransparencies)>);
 static_assert(std::size(kGeneralNumbers) + std::size(kGeneralTicks) == GeneralSettingCount);
 
@@ -159,9 +160,66 @@ std::vector<std::string> GiveCalendars(const TSettings& settings) {
   return lines;
 }
 
+// Whole numbers separated by single blanks, exactly `count` of them; nothing else.
+bool ReadNumbers(const std::string& value, int* numbers, size_t count) {
+  const char* position = value.data();
+  const char* const end = value.data() + value.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0 && (position == end || *position++ != ' ')) return false;
+    const auto [next, error] = std::from_chars(position, end, numbers[i]);
+    if (error != std::errc() || next == position) return false;
+    position = next;
+  }
+  return position == end;
+}
+
+std::string NumbersText(std::initializer_list<int> numbers) {
+  std::string text;
+  for (int number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+  return text;
+}
+
+// As line 7 and line 8 hold a class: its colours, then its frame and transparency, under
+// the same rules.
+bool TakeEventStyle(TSettings& settings, const std::string& value) {
+  int numbers[kColorsPerElement + kNumbersPerElement];
+  if (!ReadNumbers(value, numbers, std::size(numbers))) return false;
+  TElementStyle& element = settings.Style.Elements[ekEvenement];
+  for (size_t i = 0; i < kColorsPerElement; ++i) element.*kElementColors[i] = numbers[i];
+  for (size_t i = 0; i < kNumbersPerElement; ++i) {
+    const TElementNumber& n = kElementNumbers[i];
+    element.*n.Field = Taken(n.Rule, numbers[kColorsPerElement + i]);
+  }
+  return true;
+}
+
+std::vector<std::string> GiveEventStyle(const TSettings& settings) {
+  const TElementStyle& element = settings.Style.Elements[ekEvenement];
+  if (element == DefaultCalendarStyle().Elements[ekEvenement]) return {};
+  return {"EventStyle=" + NumbersText({element.TextColor, element.BackColor, element.FrameColor,
+                                       Stored(kElementNumbers[0].Rule, element.Frame),
+                                       Stored(kElementNumbers[1].Rule, element.Transparency)})};
+}
+
+bool TakeAgenda(TSettings& settings, const std::string& value) {
+  int numbers[2];
+  if (!ReadNumbers(value, numbers, 2) || (numbers[0] != 0 && numbers[0] != 1)) return false;
+  if (numbers[1] < kAgendaLinesMin || numbers[1] > kAgendaLinesMax) return false;
+  settings.Style.Agenda = {numbers[0] == 1, numbers[1]};
+  return true;
+}
+
+std::vector<std::string> GiveAgenda(const TSettings& settings) {
+  const TAgendaStyle& agenda = settings.Style.Agenda;
+  if (agenda == TAgendaStyle{}) return {};
+  return {"Agenda=" + NumbersText({agenda.Shown ? 1 : 0, agenda.Lines})};
+}
+
 constexpr TLaterLineKey kLaterLineKeys[] = {
     {"Holidays", TakeHolidays, GiveHolidays},
     {"Calendar", TakeCalendar, GiveCalendars},
+    {"EventStyle", TakeEventStyle, GiveEventStyle},
+    {"Agenda", TakeAgenda, GiveAgenda},
 };
 constexpr size_t kLaterLineKeyCount = std::size(kLaterLineKeys);
 
@@ -234,7 +292,7 @@ TSettings SettingsFromRecord(const TSettingsRecord& record, int pixelsPerInch) {
              pixelsPerInch);
   }
   settings.FontStyleCodes = record.FontStyles;
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
+  for (int kind = 0; kind < FirstElementKindCount; ++kind) {
     TElementStyle& element = style.Elements[kind];
     for (size_t i = 0; i < kColorsPerElement; ++i)
       element.*kElementColors[i] = record.Colors[kColorsPerElement * kind + i];
@@ -261,7 +319,7 @@ TSettingsRecord RecordFromSettings(const TSettings& settings, int pixelsPerInch)
     record.FontSizes[panel] = FontSizeFromHeight(font.Height, pixelsPerInch);
     record.FontStyles[panel] = FontStyleCode(font, settings.FontStyleCodes[panel]);
   }
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
+  for (int kind = 0; kind < FirstElementKindCount; ++kind) {
     const TElementStyle& element = style.Elements[kind];
     for (size_t i = 0; i < kColorsPerElement; ++i)
       record.Colors[kColorsPerElement * kind + i] = element.*kElementColors[i];

@@ -136,6 +136,9 @@ class TForm1 {
   // file's lines after the tenth.
   TCalendarChoice Calendars;
   std::vector<std::string> LaterLines;
+  // The events class and the agenda, which have no controls on this window.
+  TElementStyle EventStyle = DefaultCalendarStyle().Elements[ekEvenement];
+  TAgendaStyle Agenda;
   // How each source fared in this run's last install, and the sources it read.
   TSourceStates SourceStates;
   std::vector<TCalendarSource> SourcesRead;

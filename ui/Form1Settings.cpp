@@ -29,7 +29,7 @@ void EachSetting(TForm1& form, Settings& settings, Visit&& visit) {
   visit(form.Panel1, style.DayNameFont);
   visit(form.Panel2, style.MonthFont);
   visit(form.FontStyleCodes, settings.FontStyleCodes);
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
+  for (int kind = 0; kind < FirstElementKindCount; ++kind) {
     TElementRow row = form.ElementRow(kind);
     auto& element = style.Elements[kind];
     visit(row.TextColor, element.TextColor);
@@ -58,6 +58,8 @@ void EachSetting(TForm1& form, Settings& settings, Visit&& visit) {
   visit(form.CheckBox1, settings.AutoInstall);
   visit(form.CheckBox2, settings.CloseAfterInstall);
   visit(form.Calendars, settings.Calendars);
+  visit(form.EventStyle, style.Elements[ekEvenement]);
+  visit(form.Agenda, style.Agenda);
   visit(form.LaterLines, settings.LaterLines);
 }
 
@@ -156,7 +158,7 @@ void TForm1::LoadSettings() {
 void TForm1::ApplyNoFileDefaults() {
   CalendarPosition = pcBottom;
   PicturePosition = pcCentre;
-  for (int kind = 0; kind < ElementKindCount; ++kind) ElementRow(kind).Frame.SetItemIndex(fkNarrow);
+  for (int kind = 0; kind < FirstElementKindCount; ++kind) ElementRow(kind).Frame.SetItemIndex(fkNarrow);
   LastInstallDate = services_.Dates.DateToText(services_.Clock.Today());
 }
 

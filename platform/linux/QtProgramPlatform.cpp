@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/InstallBinding.h"
@@ -15,6 +16,7 @@
 #include "platform/linux/graphics/QtGraphicsPlatform.h"
 #include "platform/linux/picture/QtPictureLoader.h"
 #include "platform/linux/system/DisplayProbe.h"
+#include "platform/linux/system/LinuxLocalOffset.h"
 #include "platform/linux/system/QtCalendarFetcher.h"
 #include "platform/linux/system/QtClock.h"
 #include "platform/linux/system/QtDateFormat.h"
@@ -53,7 +55,13 @@ struct TQtServices {
   QtDateFormat Dates;
   QtClock Clock;
   QtCalendarFetcher Fetcher;
-  TCalendarServices Calendars{Files, Fetcher, [] { return WallpaperFolder(); }};
+  TCalendarServices Calendars{Files,
+                              Fetcher,
+                              [] { return WallpaperFolder(); },
+                              LinuxLocalOffset,
+                              [] { return static_cast<long long>(std::time(nullptr)); },
+                              &Dates,
+                              {}};  // system text is UTF-8
 
   TInstallRunner Install() { return OneInstallAtATime(BindInstallCommand(InstallContext, Calendars)); }
 };

@@ -1,5 +1,6 @@
 #include "platform/win32/Win32ProgramPlatform.h"
 
+#include <ctime>
 #include <exception>
 
 #include "app/InstallBinding.h"
@@ -18,6 +19,7 @@
 #include "platform/win32/system/Win32DailySchedule.h"
 #include "platform/win32/system/Win32DateFormat.h"
 #include "platform/win32/system/Win32FileAccess.h"
+#include "platform/win32/system/Win32LocalOffset.h"
 #include "platform/win32/system/Win32LocaleNames.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32AboutWindow.h"
@@ -50,7 +52,13 @@ struct TWin32Services {
   Win32DateFormat Dates;
   Win32Clock Clock;
   Win32CalendarFetcher Fetcher;
-  TCalendarServices Calendars{Files, Fetcher, [] { return PrivateWallpaperFolder(); }};
+  TCalendarServices Calendars{Files,
+                              Fetcher,
+                              [] { return PrivateWallpaperFolder(); },
+                              Win32LocalOffset,
+                              [] { return static_cast<long long>(std::time(nullptr)); },
+                              &Dates,
+                              Utf8ToSystem};
 
   TInstallRunner Install() { return BindInstallCommand(InstallContext, Calendars); }
 };

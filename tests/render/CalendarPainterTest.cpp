@@ -47,11 +47,13 @@ struct Painting {
   // December 2007, weeks from Monday: 6 lines, the 1st a Saturday.
   Painting(const TCalendarStyle& style, int today = 5, bool textBlocks = false)
       : Painting(style, {2007, 12, today}, {}, textBlocks) {}
-  Painting(const TCalendarStyle& style, const TDate& today, const TDayMarks& marks, bool textBlocks = false) {
+  Painting(const TCalendarStyle& style, const TDate& today, const TDayMarks& marks, bool textBlocks = false,
+           const TEventDays& events = {}) {
     device.Fill(kBackground);
     device.PaintTextBlocks = textBlocks;
     model = BuildMonthModel(today, WeekStartCode(style.WeekStart), style.WeeksPerLine);
     model.Marks = marks;
+    model.EventDays = events;
     // Name width, name height, date width and date height all differ, and from the title's.
     const TTextMeasures measures{70, 10, 13, 9, 11, 6};
     layout = LayoutCalendar(style, measures, model.LineCount, 160, 160);
@@ -151,6 +153,52 @@ TEST(CalendarPainter, MarkedDaysTakeTheWeekendOrTheOrdinaryClass) {
   ASSERT_EQ(painting.device.Drawn.size(), plain.device.Drawn.size());
   for (size_t i = 0; i < plain.device.Drawn.size(); ++i)
     EXPECT_EQ(painting.device.Drawn[i].Cell, plain.device.Drawn[i].Cell) << plain.device.Drawn[i].Text;
+}
+
+// Today stands over an event, an event over a day off (marked or a Saturday) and over a
+// worked Saturday; the grid does not move.
+TEST(CalendarPainter, EventDaysTakeTheEventsClassBelowTodayAndAboveDaysOff) {
+  const TCalendarStyle style = DistinctStyle(orHorizontal);
+  TDayMarks marks{};
+  for (int day = 1; day <= 8; ++day) marks[day] = TDayMark::Off;
+  marks[16] = TDayMark::Work;
+  TEventDays events{};
+  for (int day : {3, 5, 12, 16, 20}) events[day] = true;
+  Painting painting(style, {2027, 1, 5}, marks, false, events);
+  struct Case {
+    const char* text;
+    int kind;
+  };
+  const Case cases[] = {
+      {"3", ekEvenement},  {"5", ekJourEnCours}, {"12", ekEvenement}, {"16", ekEvenement},
+      {"20", ekEvenement}, {"4", ekWeekEnd},     {"17", ekWeekEnd},   {"19", ekJour},
+  };
+  for (const auto& c : cases) {
+    const auto& drawn = painting.DrawnText(c.text);
+    EXPECT_EQ(drawn.Color, style.Elements[c.kind].TextColor) << c.text;
+    EXPECT_EQ(painting.Inside(drawn.Cell), style.Elements[c.kind].BackColor) << c.text;
+  }
+  Painting plain(style, {2027, 1, 5}, {});
+  ASSERT_EQ(painting.device.Drawn.size(), plain.device.Drawn.size());
+  for (size_t i = 0; i < plain.device.Drawn.size(); ++i)
+    EXPECT_EQ(painting.device.Drawn[i].Cell, plain.device.Drawn[i].Cell) << plain.device.Drawn[i].Text;
+}
+
+TEST(CalendarPainter, AgendaLinesAreCellsOfTheEventsClassInTheDatesFont) {
+  const TCalendarStyle style = DistinctStyle(orHorizontal);
+  FakeGraphicsPlatform platform;
+  FakeBitmapDevice device{160, 160};
+  device.Fill(kBackground);
+  TCanvas canvas{device, platform};
+  PaintAgenda(canvas, style, {{{10, 100, 90, 120}, "12.01.2027 Событие"}, {{10, 122, 90, 142}, "13.01.2027 Ещё"}});
+  ASSERT_EQ(device.Drawn.size(), 2u);
+  for (const auto& drawn : device.Drawn) {
+    EXPECT_EQ(drawn.Color, style.Elements[ekEvenement].TextColor);
+    EXPECT_EQ(drawn.Font.Height, style.DateFont.Height);
+    EXPECT_EQ(device.PixelColor(drawn.Cell.Left + 2, drawn.Cell.Top + 2), style.Elements[ekEvenement].BackColor);
+  }
+  EXPECT_EQ(device.Drawn[1].Text, "13.01.2027 Ещё");
+  EXPECT_EQ(device.PixelColor(50, 121), kBackground);  // the gap between the lines
 }
 
 TEST(CalendarPainter, EmptyCellsAndTheCornerGetFillAndFrameButNoText) {

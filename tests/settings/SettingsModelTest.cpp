@@ -113,7 +113,7 @@ TEST(SettingsModel, EachStoredValueLandsInItsOwnField) {
   for (const TFont* font : {&style.DateFont, &style.DayNameFont, &style.MonthFont}) {
     EXPECT_EQ(font->Charset, RUSSIAN_CHARSET_CODE);
   }
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
+  for (int kind = 0; kind < FirstElementKindCount; ++kind) {
     const TElementStyle& e = style.Elements[kind];
     EXPECT_EQ(e.TextColor, 100 + 3 * kind) << kind;
     EXPECT_EQ(e.BackColor, 101 + 3 * kind) << kind;
@@ -177,6 +177,10 @@ TEST(SettingsModel, LinesAfterTheTenthComeBackInTheirPlaces) {
        "/home/аня/b.ics\r\nHolidays=ru\r\n"},
       {"a role and a holiday set of a later version", "Calendar=birthdays /b.ics\r\nHolidays=kz\r\nno key at all\r\n"},
       {"a path in the ANSI code page", "Calendar=off C:\\\xCF\xF0\xE0\xE7\xE4\xED\xE8\xEA\xE8.ics\r\n"},
+      {"the events class and the agenda among others",
+       "Theme=dark\r\nEventStyle=255 13434879 -2147483640 3 25\r\nCalendar=events /e.ics\r\nAgenda=1 7\r\n"},
+      {"values of a later version",
+       "Agenda=2 5\r\nAgenda=1 11\r\nAgenda=1 5 9\r\nEventStyle=1 2 3\r\nEventStyle=1  2 3 4 5\r\n"},
   };
   for (const Case& c : cases) {
     const std::string file = kFirstRunFile + c.later;
@@ -241,6 +245,59 @@ TEST(SettingsModel, AChangedChoiceIsWrittenWhereItsLinesStood) {
     settings.Calendars = c.choice;
     EXPECT_EQ(WriteSettingsText(RecordFromSettings(settings, 96)), kFirstRunFile + c.written) << c.what;
   }
+}
+
+// The events class is read under the rules of lines 7 and 8, and written only when it or
+// the agenda differs from what a file without them means.
+TEST(SettingsModel, EventStyleAndAgendaLinesBecomeTheStyleAndComeBackAsTheyRead) {
+  struct Case {
+    const char* what;
+    std::string later;
+    TElementStyle events;
+    TAgendaStyle agenda;
+    std::string written;
+  };
+  const TElementStyle design = DefaultCalendarStyle().Elements[ekEvenement];
+  const Case cases[] = {
+      {"none: the design", "", design, {false, 5}, ""},
+      {"given",
+       "EventStyle=1 2 3 1 60\r\nAgenda=1 10\r\n",
+       {1, 2, 1, 3, 60},
+       {true, 10},
+       "EventStyle=1 2 3 1 60\r\nAgenda=1 10\r\n"},
+      {"a frame outside the list selects none, a transparency is brought in range",
+       "EventStyle=1 2 3 7 150\r\n",
+       {1, 2, -1, 3, 100},
+       {false, 5},
+       "EventStyle=1 2 3 -1 100\r\n"},
+      {"the defaults written out are not written again",
+       "Agenda=0 5\r\nEventStyle=" + std::to_string(design.TextColor) + " " + std::to_string(design.BackColor) + " " +
+           std::to_string(design.FrameColor) + " " + std::to_string(design.Frame) + " " +
+           std::to_string(design.Transparency) + "\r\n",
+       design,
+       {false, 5},
+       ""},
+      {"the agenda off keeps its number", "Agenda=0 3\r\n", design, {false, 3}, "Agenda=0 3\r\n"},
+  };
+  for (const Case& c : cases) {
+    TSettingsRecord read;
+    ReadSettingsText(kFirstRunFile + c.later, read);
+    const TSettings settings = SettingsFromRecord(read, 96);
+    EXPECT_EQ(settings.Style.Elements[ekEvenement], c.events) << c.what;
+    EXPECT_EQ(settings.Style.Agenda, c.agenda) << c.what;
+    EXPECT_EQ(WriteSettingsText(RecordFromSettings(settings, 96)), kFirstRunFile + c.written) << c.what;
+  }
+}
+
+TEST(SettingsModel, AChangedEventStyleIsWrittenAfterTheOtherLines) {
+  TSettingsRecord read;
+  ReadSettingsText(kFirstRunFile + std::string("Theme=dark\r\n"), read);
+  TSettings settings = SettingsFromRecord(read, 96);
+  settings.Style.Elements[ekEvenement] = {clRed, clWhite, fkDouble, clBlack, 10};
+  settings.Style.Agenda = {true, 2};
+  EXPECT_EQ(WriteSettingsText(RecordFromSettings(settings, 96)),
+            std::string(kFirstRunFile) + "Theme=dark\r\nEventStyle=" + std::to_string(clRed) + " " +
+                std::to_string(clWhite) + " 0 3 10\r\nAgenda=1 2\r\n");
 }
 
 }  // namespace

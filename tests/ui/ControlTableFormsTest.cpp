@@ -61,7 +61,7 @@ TEST(ControlTableAndForms, TableStartsWhereAFreshTForm1Starts) {
   for (const TSpinEdit* edit : {&f.SpinEdit1, &f.SpinEdit2, &f.MMGauche, &f.MMHaut, &f.MMDroite, &f.MMBas}) {
     ExpectSame(*edit);
   }
-  for (int kind = 0; kind < ElementKindCount; ++kind) {
+  for (int kind = 0; kind < FirstElementKindCount; ++kind) {
     const TElementRow row = f.ElementRow(kind);
     ExpectSame(row.TextColor);
     ExpectSame(row.BackColor);
