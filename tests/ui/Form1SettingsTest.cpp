@@ -180,7 +180,8 @@ TEST_F(Form1Settings, RadioGroupRulesRunWhenLoadingChangesTheSelection) {
 
 TEST_F(Form1Settings, NoFileGivesNarrowFramesAndTheDesignButtons) {
   StartWith("");
-  for (int kind = 0; kind < FirstElementKindCount; ++kind) EXPECT_EQ(form->ElementRow(kind).Frame.ItemIndex(), fkNarrow);
+  for (int kind = 0; kind < FirstElementKindCount; ++kind)
+    EXPECT_EQ(form->ElementRow(kind).Frame.ItemIndex(), fkNarrow);
   EXPECT_EQ(form->CalendarPosition, pcBottom);
   EXPECT_EQ(form->PicturePosition, pcCentre);
   EXPECT_EQ(form->ChoixFonteJour.Font().Name, "MS Sans Serif");
