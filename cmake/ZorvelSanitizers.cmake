@@ -10,8 +10,9 @@ endif()
 if(ZORVEL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
-if(ZORVEL_SANITIZE)
-  # Linked into every test program; its text comes from the list kept with the fuzz targets.
+if(ZORVEL_SANITIZE OR ZORVEL_FUZZ)
+  # Linked into every test program and fuzz target; its text comes from the list kept with
+  # the fuzz targets.
   set(leak_list ${PROJECT_SOURCE_DIR}/tests/fuzz/lsan.supp)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${leak_list})
   file(READ ${leak_list} ZORVEL_LEAK_SUPPRESSIONS)
