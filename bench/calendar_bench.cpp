@@ -4,7 +4,6 @@
 // agenda are counted), against the same calendar without it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -129,13 +128,3 @@ BENCHMARK(BM_CalendarPart)
 
 }  // namespace
 }  // namespace zorvel
-
-int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

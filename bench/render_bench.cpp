@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "platform/linux/graphics/QtGraphicsPlatform.h"
@@ -62,14 +61,3 @@ BENCHMARK(BM_RenderCalendar)
 
 }  // namespace
 }  // namespace zorvel
-
-int main(int argc, char** argv) {
-  // Text needs a GUI application but no window: run without a display when there is none.
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
