@@ -38,21 +38,28 @@ Win32OpenPictureDialog::Win32OpenPictureDialog(const TOwnerWindow& owner, IPictu
   if (previewLoader != nullptr) preview_ = std::make_unique<Win32PicturePreview>(*previewLoader);
 }
 
-bool Win32OpenPictureDialog::Execute(std::string& fileName) {
+bool RunOpenFileDialog(HWND owner, const std::string& filter, DWORD flags, std::string& fileName,
+                       const std::function<void(OPENFILENAMEA&)>& prepare) {
   std::string buffer(kFileNameCapacity, '\0');
   std::copy_n(fileName.begin(), std::min(fileName.size(), buffer.size() - 1), buffer.begin());
   OPENFILENAMEA dialog{};
   dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = owner_.ForModal();
-  dialog.lpstrFilter = filter_.c_str();
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(buffer.size());
-  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
-  if (preview_ != nullptr) preview_->Attach(dialog);
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | flags;
+  if (prepare) prepare(dialog);
   if (!GetOpenFileNameA(&dialog)) return false;
   fileName = buffer.c_str();
   return true;
+}
+
+bool Win32OpenPictureDialog::Execute(std::string& fileName) {
+  if (preview_ == nullptr) return RunOpenFileDialog(owner_.ForModal(), filter_, 0, fileName);
+  return RunOpenFileDialog(owner_.ForModal(), filter_, 0, fileName,
+                           [this](OPENFILENAMEA& dialog) { preview_->Attach(dialog); });
 }
 
 }  // namespace zorvel
