@@ -43,7 +43,7 @@ check_days "$bmp"
 # shellcheck disable=SC2086
 check_agenda "$bmp" "$events_ahead" above $area
 
-bmp=$(install 1 "Agenda=0 5")
+bmp=$(install 1 "Agenda=0 3")
 # shellcheck disable=SC2086
 check_agenda "$bmp" 0 below $area
 echo "ok: the events' days of January in Moscow, 3 agenda lines below, all $events_ahead above, none when off"
