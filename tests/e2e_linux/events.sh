@@ -3,7 +3,8 @@
 # X11 session whose panels leave 964 x 724 of the screen: New York's evenings land on
 # Moscow's next day, the excluded and the moved occurrence where they belong, an all-day
 # span, a UTC and a floating time, a cancelled event that counts for nothing; and the
-# agenda of the events ahead below a calendar at the top, above one at the bottom, or none.
+# agenda of the events ahead below a calendar at the top, above one at the bottom (less the
+# lines a panel would cover), or none.
 #   events.sh EXE
 set -euo pipefail
 source "$(dirname "$0")/e2e-lib.sh"
@@ -41,9 +42,18 @@ if [ -n "${ZORVEL_E2E_KEEP:-}" ]; then cp "$bmp" "$ZORVEL_E2E_KEEP/events-top.bm
 bmp=$(install 7 "Agenda=1 10")
 check_days "$bmp"
 # shellcheck disable=SC2086
-check_agenda "$bmp" "$events_ahead" above $area
+placed=$(check_agenda "$bmp" "$events_ahead" above $area)
+
+# A panel at the top that starts just below the farthest line's top: that line is left out
+# whole, the others stay where they were.
+second_top=$(sed 's/.*agenda [^ ]* [0-9]*,\([0-9]*\)\.\..*/\1/' <<<"$placed")
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, $((second_top - 1)), 964, $((724 - second_top + 1))"
+bmp=$(install 7 "Agenda=1 10")
+kept=$(check_agenda "$bmp" $((events_ahead - 1)) above 0 $((second_top - 1)) 964 724)
+[ "$kept" = "$(sed 's/agenda [^ ]* /agenda /' <<<"$placed")" ] || fail "under a panel the lines moved: $kept"
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 964, 724"
 
 bmp=$(install 1 "Agenda=0 3")
 # shellcheck disable=SC2086
 check_agenda "$bmp" 0 below $area
-echo "ok: the events' days of January in Moscow, 3 agenda lines below, all $events_ahead above, none when off"
+echo "ok: the events' days of January in Moscow, 3 agenda lines below, all $events_ahead above, one fewer under a panel, none when off"
