@@ -181,8 +181,11 @@ void TForm1::BitBtn1Click() { Close(); }
 void TForm1::N1Click() { services_.About.ShowModal(); }
 
 void TForm1::N3Click() {
-  TCalendarChoice chosen = Calendars;
-  if (services_.CalendarsWindow.ShowModal(chosen)) Calendars = std::move(chosen);
+  TCalendarsSettings chosen{Calendars, EventStyle, Agenda};
+  if (!services_.CalendarsWindow.ShowModal(chosen)) return;
+  Calendars = std::move(chosen.Calendars);
+  EventStyle = chosen.EventStyle;
+  Agenda = chosen.Agenda;
 }
 
 std::function<void()> TForm1::CommandOf(std::string_view button) {
