@@ -29,7 +29,8 @@ struct TForm3Services {
   TSourceStateOf StateOf;
   TTextConversion SystemToUtf8;
   TTextConversion Utf8ToSystem;
-  // The same colour chooser and screen as the main window's colour boxes.
+  // The system's colour dialog and the screen, which the colour boxes and the eyedroppers
+  // use as on the main window.
   IColorDialog& ColorDialog;
   IScreenAccess& Screen;
 };
@@ -94,7 +95,7 @@ class TForm3 : public TControl {
   void ButtonUpClick();
   void ButtonDownClick();
   // An address typed but not yet added goes in first; a refused one keeps the dialog open.
-  // Numbers typed out of range are brought within it.
+  // Numbers typed out of range are brought within their ranges.
   void ButtonOkClick();
   // Cancel, Esc and the close box: nothing changes.
   void ButtonCancelClick();
@@ -104,7 +105,8 @@ class TForm3 : public TControl {
   // The colour boxes' clicks and the eyedroppers' drags.
   TColorBoxes& ColorBoxes() { return colorBoxes_; }
 
-  // The control the table's entry of that name shows, null for labels and the note.
+  // The control the table's entry of that name shows, null for labels, the note, the
+  // shadows and the eyedroppers' panels.
   TControl* FindControl(const std::string& name);
 
  private:

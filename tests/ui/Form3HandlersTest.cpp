@@ -372,6 +372,18 @@ TEST(Form3Events, OkKeepsTheEditsAndCancelForgetsThem) {
   }
 }
 
+// OK on what was not touched gives back the defaults exactly: the settings file then
+// gains no line for the events or the agenda.
+TEST(Form3Events, OkOnTheDefaultsGivesThemBackUnchanged) {
+  Form3Fixture fx;
+  const TCalendarsSettings defaults = Opening({false, {A}});
+  fx.Form.Show(defaults);
+  EXPECT_FALSE(fx.Form.SpinAgendaLines.Enabled());
+  fx.Form.ButtonOkClick();
+  ASSERT_TRUE(fx.Form.Accepted());
+  EXPECT_EQ(fx.Form.Settings(), defaults);
+}
+
 // A box takes the colour dialog's answer, which opens on its own last colour; a cancel
 // leaves the box alone. The eyedropper fills its own box from the screen.
 TEST(Form3Events, TheBoxesTakeTheirColourFromTheDialogOrTheScreen) {

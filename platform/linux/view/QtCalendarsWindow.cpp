@@ -148,22 +148,7 @@ QWidget* MakeWidget(QDialog& dialog, const TControlSpec& row, TForm3& form) {
   }
 }
 
-// The events' row is made by the main window's own views of a row, so that both look
-// and behave alike; they place themselves.
-bool MadeAsOnTheMainWindow(const TControlSpec& row) {
-  switch (row.Kind) {
-    case TControlKind::Shape:
-    case TControlKind::Panel:
-    case TControlKind::Image:
-    case TControlKind::SpinEdit:
-      return true;
-    case TControlKind::ComboBox:
-      return row.Editable;
-    default:
-      return false;
-  }
-}
-
+// The main window's own views place themselves.
 QWidget* MakeAsOnTheMainWindow(TViewContext& view, const TControlSpec& row) {
   switch (row.Kind) {
     case TControlKind::Shape:
@@ -209,7 +194,7 @@ void QtCalendarsWindow::Create() {
                     dialog_.get(),
                     {}};
   for (const TControlSpec& row : table.Controls) {
-    if (MadeAsOnTheMainWindow(row)) {
+    if (ShownAsOnTheMainWindow(row)) {
       QWidget* widget = MakeAsOnTheMainWindow(view, row);
       widget->setObjectName(Utf8(row.Name));
       view.Widgets.emplace(row.Name, widget);
