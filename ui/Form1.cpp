@@ -58,18 +58,19 @@ TForm1::TForm1(TForm1Services services)
       positionButtons_{&MMPos0,       &MMPos1,       &SpeedButton2, &MMPos2,       &SpeedButton4, &MMPos3,
                        &SpeedButton3, &MMPos4,       &SpeedButton5, &SB0,          &SB1,          &SpeedButton7,
                        &SB2,          &SpeedButton9, &SB3,          &SpeedButton8, &SB4,          &SB5},
-      pipettes_{{ImagePipetteJour, ShapeJourFonte, nullptr},
-                {Image4, ShapeJourFond, nullptr},
-                {Image8, ShapePoliceJourEnCours, nullptr},
-                {Image9, ShapeFondJourEnCours, nullptr},
-                {Image10, ShapePoliceNoSemaine, nullptr},
-                {Image11, ShapeFondNoSemaine, nullptr},
-                {Image12, ShapePoliceWeekEnd, nullptr},
-                {Image13, ShapeFondWeekEnd, nullptr},
-                {ImagePipetteFonte, ShapeCouleurPolice, &Panel1},
-                {Image3, ShapeSemaineFond, nullptr},
-                {Image5, ShapeFonteMois, &Panel2},
-                {Image6, ShapeMoisFond, nullptr}} {
+      colorBoxes_(ChoixDesCouleurs, services_.Screen, Timer1,
+                  {{ImagePipetteJour, ShapeJourFonte, nullptr},
+                   {Image4, ShapeJourFond, nullptr},
+                   {Image8, ShapePoliceJourEnCours, nullptr},
+                   {Image9, ShapeFondJourEnCours, nullptr},
+                   {Image10, ShapePoliceNoSemaine, nullptr},
+                   {Image11, ShapeFondNoSemaine, nullptr},
+                   {Image12, ShapePoliceWeekEnd, nullptr},
+                   {Image13, ShapeFondWeekEnd, nullptr},
+                   {ImagePipetteFonte, ShapeCouleurPolice, &Panel1},
+                   {Image3, ShapeSemaineFond, nullptr},
+                   {Image5, ShapeFonteMois, &Panel2},
+                   {Image6, ShapeMoisFond, nullptr}}) {
   Sens.OnClick = [this] { SensClick(); };
   semaine.OnClick = [this] { semaineClick(); };
   Debutsemaine.OnClick = [this] { DebutsemaineClick(); };
@@ -180,8 +181,11 @@ void TForm1::BitBtn1Click() { Close(); }
 void TForm1::N1Click() { services_.About.ShowModal(); }
 
 void TForm1::N3Click() {
-  TCalendarChoice chosen = Calendars;
-  if (services_.CalendarsWindow.ShowModal(chosen)) Calendars = std::move(chosen);
+  TCalendarsSettings chosen{Calendars, EventStyle, Agenda};
+  if (!services_.CalendarsWindow.ShowModal(chosen)) return;
+  Calendars = std::move(chosen.Calendars);
+  EventStyle = chosen.EventStyle;
+  Agenda = chosen.Agenda;
 }
 
 std::function<void()> TForm1::CommandOf(std::string_view button) {

@@ -9,6 +9,7 @@
 #include "render/CalendarStyle.h"
 #include "settings/SettingsLimits.h"
 #include "settings/SettingsRecord.h"
+#include "ui/ColorBoxes.h"
 #include "ui/Form1Services.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ComboBox.h"
@@ -31,21 +32,6 @@ struct TElementRow {
   TComboBox& Frame;
   TSpinEdit& Transparency;
   TShape& FrameColor;
-};
-
-// An eyedropper: its picture, the colour box it fills and the panel whose caption
-// follows that colour (null for most).
-struct TPipette {
-  TImage& Picture;
-  TShape& Box;
-  TPanel* Caption;
-};
-
-// What took the mouse from a pressed eyedropper, as a view sees it.
-enum class TMouseLoss {
-  OwnRelease,        // the release itself gives the mouse back
-  CaptureTaken,      // another window took the mouse
-  WindowDeactivated  // the user went to another window
 };
 
 // The main window: its controls are the one live store of every setting, and its
@@ -201,9 +187,10 @@ class TForm1 {
 
   TElementRow ElementRow(int kind);
   const std::vector<TSpeedButton*>& PositionButtons() { return positionButtons_; }
-  const std::vector<TPipette>& Pipettes() { return pipettes_; }
-  bool IsPipette(const TImage& picture) const;
-  TPanel* CaptionPanelOf(const TShape& box);
+  const std::vector<TPipette>& Pipettes() { return colorBoxes_.Pipettes(); }
+  bool IsPipette(const TImage& picture) const { return colorBoxes_.IsPipette(picture); }
+  TPanel* CaptionPanelOf(const TShape& box) { return colorBoxes_.CaptionPanelOf(box); }
+  TColorBoxes& ColorBoxes() { return colorBoxes_; }
   TFontDialog& FontDialogOf(const TPanel& panel);
   std::string SettingsPath() const;
   TForm1Services& Services() { return services_; }
@@ -214,13 +201,10 @@ class TForm1 {
   void AlignHeldValuesWithControls();
   void RunAutomaticInstallIfDue();
   bool ForgetSavedPictureIfDamaged();
-  const TPipette& PipetteOf(const TImage& picture) const;
 
   TForm1Services services_;
   std::vector<TSpeedButton*> positionButtons_;
-  std::vector<TPipette> pipettes_;
-  TCursorHandle pipetteCursor_ = nullptr;
-  TImage* pressedPipette_ = nullptr;
+  TColorBoxes colorBoxes_;
 };
 
 }  // namespace zorvel

@@ -43,11 +43,18 @@ bool IsFetchableAddress(const std::string& text) {
          std::none_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-TForm3::TForm3(TForm3Services services) : TControl("Form3"), services_(std::move(services)) {}
+TForm3::TForm3(TForm3Services services)
+    : TControl("Form3"),
+      ColorDialog1("ColorDialog1", services.ColorDialog),
+      services_(std::move(services)),
+      colorBoxes_(ColorDialog1, services_.Screen, Timer1,
+                  {{ImageEventText, ShapeEventText, nullptr}, {ImageEventBack, ShapeEventBack, nullptr}}) {}
 
-void TForm3::Show(const TCalendarChoice& choice) {
+void TForm3::Show(const TCalendarsSettings& settings) {
+  const TCalendarChoice& choice = settings.Calendars;
   sources_ = choice.Sources;
   CheckHolidays.SetChecked(choice.RussianHolidays);
+  ShowEvents(settings.EventStyle, settings.Agenda);
   EditAddress.SetText("");
   ListView1.SetItemIndex(-1);
   ShowSources(sources_.empty() ? -1 : 0);
@@ -56,6 +63,34 @@ void TForm3::Show(const TCalendarChoice& choice) {
 }
 
 TCalendarChoice TForm3::Choice() const { return {CheckHolidays.Checked(), sources_}; }
+
+TCalendarsSettings TForm3::Settings() const { return {Choice(), EventStyle(), Agenda()}; }
+
+// A number field's text that is no whole number reads as its minimum, as on the main window.
+TElementStyle TForm3::EventStyle() const {
+  TElementStyle style;
+  style.TextColor = ShapeEventText.BrushColor();
+  style.BackColor = ShapeEventBack.BrushColor();
+  style.Frame = ComboEventFrame.ItemIndex();
+  style.FrameColor = ShapeEventFrame.BrushColor();
+  style.Transparency = SpinEventTransparency.Value();
+  return style;
+}
+
+TAgendaStyle TForm3::Agenda() const { return {CheckAgenda.Checked(), SpinAgendaLines.Value()}; }
+
+void TForm3::ShowEvents(const TElementStyle& style, const TAgendaStyle& agenda) {
+  ShapeEventText.SetBrushColor(style.TextColor);
+  ShapeEventBack.SetBrushColor(style.BackColor);
+  ShapeEventFrame.SetBrushColor(style.FrameColor);
+  ComboEventFrame.SetItemIndex(style.Frame);
+  SpinEventTransparency.SetValue(style.Transparency);
+  CheckAgenda.SetChecked(agenda.Shown);
+  SpinAgendaLines.SetValue(agenda.Lines);
+  CheckAgendaClick();
+}
+
+void TForm3::CheckAgendaClick() { SpinAgendaLines.SetEnabled(CheckAgenda.Checked()); }
 
 void TForm3::ListView1Click(int row) {
   ListView1.SetItemIndex(row);
@@ -100,6 +135,11 @@ void TForm3::ButtonDownClick() { Move(+1); }
 
 void TForm3::ButtonOkClick() {
   if (!Trimmed(EditAddress.Text()).empty() && !ButtonAddAddressClick()) return;
+  // OK can come with the focus still in a number field (Enter, where the system's dialog
+  // manager takes it there): a number typed out of range comes within it as leaving the
+  // field would bring it.
+  SpinEventTransparency.LoseFocus();
+  SpinAgendaLines.LoseFocus();
   accepted_ = true;
   Assign(visible_, false);
 }
@@ -111,8 +151,11 @@ void TForm3::ButtonCancelClick() {
 
 TControl* TForm3::FindControl(const std::string& name) {
   for (TControl* control :
-       std::initializer_list<TControl*>{&ListView1, &ButtonAddFile, &ButtonRemove, &ButtonUp, &ButtonDown, &ComboRole,
-                                        &EditAddress, &ButtonAddAddress, &CheckHolidays, &ButtonOk, &ButtonCancel}) {
+       std::initializer_list<TControl*>{&ListView1,      &ButtonAddFile,   &ButtonRemove,    &ButtonUp,
+                                        &ButtonDown,     &ComboRole,       &EditAddress,     &ButtonAddAddress,
+                                        &CheckHolidays,  &ShapeEventText,  &ShapeEventBack,  &ShapeEventFrame,
+                                        &ImageEventText, &ImageEventBack,  &ComboEventFrame, &SpinEventTransparency,
+                                        &CheckAgenda,    &SpinAgendaLines, &ButtonOk,        &ButtonCancel}) {
     if (control->Name() == name) return control;
   }
   return nullptr;

@@ -3,11 +3,16 @@
 #include <string>
 
 #include "calendars/CalendarSource.h"
+#include "render/CalendarStyle.h"
+#include "settings/SettingsLimits.h"
+#include "ui/ColorBoxes.h"
+#include "ui/ScreenAccess.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/Edit.h"
 #include "ui/controls/ListView.h"
+#include "ui/controls/SpinEdit.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -24,6 +29,18 @@ struct TForm3Services {
   TSourceStateOf StateOf;
   TTextConversion SystemToUtf8;
   TTextConversion Utf8ToSystem;
+  // The system's colour dialog and the screen, which the colour boxes and the eyedroppers
+  // use as on the main window.
+  IColorDialog& ColorDialog;
+  IScreenAccess& Screen;
+};
+
+// What the dialog edits: the calendars, and how their events are drawn and listed.
+struct TCalendarsSettings {
+  TCalendarChoice Calendars;
+  TElementStyle EventStyle = DefaultCalendarStyle().Elements[ekEvenement];
+  TAgendaStyle Agenda;
+  friend bool operator==(const TCalendarsSettings&, const TCalendarsSettings&) = default;
 };
 
 // What a role and a state read as in the list.
@@ -46,14 +63,28 @@ class TForm3 : public TControl {
   TEdit EditAddress{"EditAddress"};
   TButton ButtonAddAddress{"ButtonAddAddress"};
   TCheckBox CheckHolidays{"CheckHolidays", false};
+  // The events class, drawn in the dates' font: a row as on the main window.
+  TShape ShapeEventText{"ShapeEventText", clBlack}, ShapeEventBack{"ShapeEventBack", clWhite},
+      ShapeEventFrame{"ShapeEventFrame", clBlack};
+  TImage ImageEventText{"ImageEventText", true}, ImageEventBack{"ImageEventBack", true};
+  TComboBox ComboEventFrame{"ComboEventFrame", kFrameKindItems};
+  TSpinEdit SpinEventTransparency{"SpinEventTransparency", kTransparencyRange.Min, kTransparencyRange.Max, 0};
+  TCheckBox CheckAgenda{"CheckAgenda", false};
+  TSpinEdit SpinAgendaLines{"SpinAgendaLines", kAgendaLinesMin, kAgendaLinesMax, TAgendaStyle{}.Lines};
+  TColorDialog ColorDialog1;
+  TTimer Timer1{"Timer1"};  // its enabled state is the eyedropper flag
   TButton ButtonOk{"ButtonOk"}, ButtonCancel{"ButtonCancel"};
 
-  // Opens on a copy of `choice`; what the view shows from now on.
-  void Show(const TCalendarChoice& choice);
+  // Opens on a copy of `settings`; what the view shows from now on.
+  void Show(const TCalendarsSettings& settings);
   bool Visible() const { return visible_; }
   bool Accepted() const { return accepted_; }
   // The choice as edited so far.
   TCalendarChoice Choice() const;
+  // Everything as edited so far.
+  TCalendarsSettings Settings() const;
+  TElementStyle EventStyle() const;
+  TAgendaStyle Agenda() const;
 
   void ListView1Click(int row);
   void ComboRoleChange();
@@ -64,11 +95,18 @@ class TForm3 : public TControl {
   void ButtonUpClick();
   void ButtonDownClick();
   // An address typed but not yet added goes in first; a refused one keeps the dialog open.
+  // Numbers typed out of range are brought within their ranges.
   void ButtonOkClick();
   // Cancel, Esc and the close box: nothing changes.
   void ButtonCancelClick();
+  // The number of lines means something only while the agenda is shown.
+  void CheckAgendaClick();
 
-  // The control the table's entry of that name shows, null for labels and the note.
+  // The colour boxes' clicks and the eyedroppers' drags.
+  TColorBoxes& ColorBoxes() { return colorBoxes_; }
+
+  // The control the table's entry of that name shows, null for labels, the note, the
+  // shadows and the eyedroppers' panels.
   TControl* FindControl(const std::string& name);
 
  private:
@@ -77,8 +115,10 @@ class TForm3 : public TControl {
   void ShowSources(int selected);
   void FollowSelection();
   void Refuse(const std::string& message);
+  void ShowEvents(const TElementStyle& style, const TAgendaStyle& agenda);
 
   TForm3Services services_;
+  TColorBoxes colorBoxes_;
   std::vector<TCalendarSource> sources_;
   std::string lastFile_;
   bool visible_ = false;

@@ -159,7 +159,8 @@ int QtProgramPlatform::RunWindow() {
   const auto stateOf = [&shownForm](const TCalendarSource& source) {
     return shownForm ? shownForm->SourceStateOf(source) : TSourceState{};
   };
-  QtCalendarsWindow calendars(&window, TForm3Services{calendarFileDialog, errors, stateOf, same, same});
+  QtCalendarsWindow calendars(&window,
+                              TForm3Services{calendarFileDialog, errors, stateOf, same, same, colorDialog, s.Screen});
   SystemdDailySchedule schedule(QCoreApplication::applicationFilePath().toStdString(), CurrentSchedulePlaces());
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
                              s.Clock, errors, lifecycle, about, calendars, schedule, s.Install()});

@@ -78,9 +78,12 @@ void RunMainWindow(HWND desktopListView) {
   Win32AboutWindow about(instance, owner, form2);
   // The dialog shows what the form's last install found: the form is made after it.
   const TForm1* shownForm = nullptr;
-  Win32CalendarsWindow calendars(instance, owner, [&shownForm](const TCalendarSource& source) {
-    return shownForm ? shownForm->SourceStateOf(source) : TSourceState{};
-  });
+  Win32CalendarsWindow calendars(
+      instance, owner,
+      [&shownForm](const TCalendarSource& source) {
+        return shownForm ? shownForm->SourceStateOf(source) : TSourceState{};
+      },
+      s.Screen);
 
   Win32DailySchedule schedule;
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -12,7 +16,9 @@
 #include <functional>
 
 #include "platform/linux/view/QtCalendarsWindow.h"
+#include "platform/linux/view/QtColorDialog.h"
 #include "platform/linux/view/QtMainWindow.h"
+#include "platform/linux/view/QtScreenAccess.h"
 
 namespace zorvel {
 namespace {
@@ -34,13 +40,20 @@ const TCalendarSource B{TSourceRole::Work, "https://b.example/b.ics"};
 class QtCalendarsWindowTest : public testing::Test {
  protected:
   // Runs `act` inside the modal showing; a window it left open is closed by its close box.
-  bool ShowAndDo(TCalendarChoice& choice, std::function<void(QDialog&)> act) {
+  bool ShowAndDo(TCalendarsSettings& settings, std::function<void(QDialog&)> act) {
     QTimer::singleShot(0, [this, act] {
       QDialog& dialog = *window.Dialog();
       act(dialog);
       if (dialog.isVisible()) dialog.close();
     });
-    return window.ShowModal(choice);
+    return window.ShowModal(settings);
+  }
+  bool ShowAndDo(TCalendarChoice& choice, std::function<void(QDialog&)> act) {
+    TCalendarsSettings settings;
+    settings.Calendars = choice;
+    const bool ok = ShowAndDo(settings, std::move(act));
+    choice = settings.Calendars;
+    return ok;
   }
   template <typename T>
   static T* Child(QDialog& dialog, const char* name) {
@@ -50,12 +63,14 @@ class QtCalendarsWindowTest : public testing::Test {
   QWidget main;
   TNoFile files;
   TNoBox errors;
+  QtColorDialog colours;
+  QtScreenAccess screen;
   QtCalendarsWindow window{&main, TForm3Services{files, errors,
                                                  [](const TCalendarSource& s) -> TSourceState {
                                                    if (s == A) return {"01.01.2027 10:15", ""};
                                                    return {};
                                                  },
-                                                 Same, Same}};
+                                                 Same, Same, colours, screen}};
 };
 
 TEST(QtCalendarsMenu, TheItemComesLastOnTheMenuBar) {
@@ -132,6 +147,66 @@ TEST_F(QtCalendarsWindowTest, EnterOnAFocusedButtonPressesIt) {
   });
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(choice, (TCalendarChoice{false, {B}}));
+}
+
+// The colour a widget shows at its centre, as drawn.
+QColor ShownColour(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+const TCalendarsSettings kOwnLook{
+    {false, {A}}, {RGBColor(10, 20, 30), RGBColor(40, 50, 60), fkWide, RGBColor(70, 80, 90), 25}, {true, 3}};
+
+// The events' row shows what it opens on; a box goes through the colour dialog, the
+// frame chooser and the number fields through their widgets, and OK brings a number
+// typed out of range within it.
+TEST_F(QtCalendarsWindowTest, TheEventsRowAndTheAgendaShowAndGiveBackTheirSettings) {
+  TCalendarsSettings settings = kOwnLook;
+  bool shown = false;
+  const bool ok = ShowAndDo(settings, [&](QDialog& dialog) {
+    auto* lines = Child<QAbstractSpinBox>(dialog, "SpinAgendaLines");
+    ASSERT_NE(lines, nullptr);
+    shown = ShownColour(*Child<QWidget>(dialog, "ShapeEventBack")) == QColor(40, 50, 60) &&
+            Child<QComboBox>(dialog, "ComboEventFrame")->currentIndex() == fkWide &&
+            Child<QAbstractSpinBox>(dialog, "SpinEventTransparency")->text() == QStringLiteral("25") &&
+            Child<QCheckBox>(dialog, "CheckAgenda")->isChecked() && lines->text() == QStringLiteral("3") &&
+            Child<QWidget>(dialog, "ImageEventText") != nullptr;
+
+    QTimer::singleShot(0, [] {
+      auto* colour = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(colour, nullptr);
+      colour->setCurrentColor(QColor(10, 200, 30));
+      colour->accept();
+    });
+    QTest::mouseClick(Child<QWidget>(dialog, "ShapeEventBack"), Qt::LeftButton);
+    auto* frame = Child<QComboBox>(dialog, "ComboEventFrame");
+    frame->setCurrentIndex(fkDouble);
+    emit frame->activated(fkDouble);
+    lines->setFocus();
+    lines->selectAll();
+    QTest::keyClicks(lines, "12");
+    QTest::mouseClick(Child<QPushButton>(dialog, "ButtonOk"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  ASSERT_TRUE(ok);
+  const TCalendarsSettings edited{
+      {false, {A}}, {RGBColor(10, 20, 30), RGBColor(10, 200, 30), fkDouble, RGBColor(70, 80, 90), 25}, {true, 10}};
+  EXPECT_EQ(settings, edited);
+}
+
+// Untick the agenda and close: its number field had gone grey, and nothing comes back.
+TEST_F(QtCalendarsWindowTest, TheAgendaTickGreysItsLinesAndCancelForgetsIt) {
+  TCalendarsSettings settings = kOwnLook;
+  bool greyed = false;
+  const bool ok = ShowAndDo(settings, [&](QDialog& dialog) {
+    QTest::mouseClick(Child<QCheckBox>(dialog, "CheckAgenda"), Qt::LeftButton);
+    greyed = !Child<QWidget>(dialog, "SpinAgendaLines")->isEnabled();
+    QTest::keyClick(Child<QWidget>(dialog, "ListView1"), Qt::Key_Escape);
+  });
+  EXPECT_TRUE(greyed);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(settings, kOwnLook);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32CalendarsWindow.h"
 #include "platform/win32/view/Win32MainWindow.h"
+#include "platform/win32/view/Win32ScreenAccess.h"
 
 namespace zorvel {
 namespace {
@@ -49,10 +50,17 @@ struct CalendarsWindowTest : testing::Test {
     main.Show(SW_SHOWNORMAL);
     window.Create();
   }
-  bool ShowAndDo(TCalendarChoice& choice, std::function<void()> act) {
+  bool ShowAndDo(TCalendarsSettings& settings, std::function<void()> act) {
     TInside::Act = std::move(act);
     SetTimer(nullptr, 0, 20, &TInside::Tick);
-    return window.ShowModal(choice);
+    return window.ShowModal(settings);
+  }
+  bool ShowAndDo(TCalendarChoice& choice, std::function<void()> act) {
+    TCalendarsSettings settings;
+    settings.Calendars = choice;
+    const bool ok = ShowAndDo(settings, std::move(act));
+    choice = settings.Calendars;
+    return ok;
   }
   // A key as the user presses it, through the dialog's own loop.
   void Press(HWND target, WPARAM key) {
@@ -64,11 +72,14 @@ struct CalendarsWindowTest : testing::Test {
 
   Win32MainWindow main{GetModuleHandleW(nullptr)};
   TOwnerWindow owner;
-  Win32CalendarsWindow window{GetModuleHandleW(nullptr), owner, [](const TCalendarSource& s) -> TSourceState {
+  Win32ScreenAccess screen;
+  Win32CalendarsWindow window{GetModuleHandleW(nullptr), owner,
+                              [](const TCalendarSource& s) -> TSourceState {
                                 if (s == A) return {"01.01.2027 10:15", ""};
                                 if (s == B) return {"", "Сервер не ответил"};
                                 return {};
-                              }};
+                              },
+                              screen};
 };
 
 TEST_F(CalendarsWindowTest, ShowsTheRowsModallyAndEnterGivesBackTheChange) {
@@ -107,7 +118,7 @@ TEST_F(CalendarsWindowTest, BuiltAsTheTableSays) {
   RECT client{};
   GetClientRect(window.Handle(), &client);
   EXPECT_EQ(client.right, 600);
-  EXPECT_EQ(client.bottom, 372);
+  EXPECT_EQ(client.bottom, 458);
   EXPECT_EQ(TextOf(Child("ButtonAddFile")), "Добавить файл…");
   EXPECT_EQ(TextOf(Child("CheckHolidays")), "Праздники России по Трудовому кодексу");
   EXPECT_NE(TextOf(Child("LabelNote")).find("постановлению Правительства"), std::string::npos);
@@ -154,6 +165,64 @@ TEST_F(CalendarsWindowTest, EnterIsOkUnlessAButtonHasTheFocus) {
   EXPECT_TRUE(stayedOpen);
   ASSERT_TRUE(ok);
   EXPECT_EQ(choice, (TCalendarChoice{false, {{TSourceRole::Off, "webcal://c.example/c"}}}));
+}
+
+const TCalendarsSettings kOwnLook{
+    {false, {A}}, {RGBColor(10, 20, 30), RGBColor(40, 50, 60), fkWide, RGBColor(70, 80, 90), 25}, {true, 3}};
+
+// The system's colour dialog, once open: who owns it, and OK pressed on it.
+struct TColourDialogAnswer {
+  static inline HWND Owner = nullptr;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    HWND dialog = FindWindowW(L"#32770", nullptr);
+    Owner = dialog != nullptr ? GetWindow(dialog, GW_OWNER) : nullptr;
+    if (dialog != nullptr) PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  }
+};
+
+// The events' row shows what it opens on; a box goes through the colour dialog, which
+// belongs to this window and opens on black the first time; Enter in a number field is
+// OK with the number typed brought within its range.
+TEST_F(CalendarsWindowTest, TheEventsRowAndTheAgendaShowAndGiveBackTheirSettings) {
+  TCalendarsSettings settings = kOwnLook;
+  bool shown = false;
+  const bool ok = ShowAndDo(settings, [&] {
+    shown = Child("ShapeEventBack") != nullptr && Child("ImageEventText") != nullptr &&
+            SendMessageW(Child("ComboEventFrame"), CB_GETCURSEL, 0, 0) == fkWide &&
+            TextOf(Child("SpinEventTransparency")) == "25" && TextOf(Child("SpinAgendaLines")) == "3" &&
+            SendMessageW(Child("CheckAgenda"), BM_GETCHECK, 0, 0) == BST_CHECKED &&
+            IsWindowEnabled(Child("SpinAgendaLines"));
+    SetTimer(nullptr, 0, 50, &TColourDialogAnswer::Tick);
+    SendMessageW(Child("ShapeEventBack"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(Child("ShapeEventBack"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    HWND frame = Child("ComboEventFrame");
+    SendMessageW(frame, CB_SETCURSEL, fkDouble, 0);
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(frame), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(frame));
+    SetWindowTextW(Child("SpinAgendaLines"), L"12");
+    Press(Child("SpinAgendaLines"), VK_RETURN);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(TColourDialogAnswer::Owner, window.Handle());
+  ASSERT_TRUE(ok);
+  const TCalendarsSettings edited{
+      {false, {A}}, {RGBColor(10, 20, 30), clBlack, fkDouble, RGBColor(70, 80, 90), 25}, {true, 10}};
+  EXPECT_EQ(settings, edited);
+}
+
+// Untick the agenda and press Esc: its number field had gone grey, and nothing comes back.
+TEST_F(CalendarsWindowTest, TheAgendaTickGreysItsLinesAndCancelForgetsIt) {
+  TCalendarsSettings settings = kOwnLook;
+  bool greyed = false;
+  const bool ok = ShowAndDo(settings, [&] {
+    SendMessageW(Child("CheckAgenda"), BM_CLICK, 0, 0);
+    greyed = !IsWindowEnabled(Child("SpinAgendaLines"));
+    Press(Child("EditAddress"), VK_ESCAPE);
+  });
+  EXPECT_TRUE(greyed);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(settings, kOwnLook);
 }
 
 }  // namespace

@@ -170,14 +170,14 @@ struct TFakeAbout : IAboutWindow {
   void ShowModal() override { ++Shown; }
 };
 
-// Opened on the form's choice; OK hands back `Answer`, Cancel leaves the choice alone.
+// Opened on the form's settings; OK hands back `Answer`, Cancel leaves them alone.
 struct TFakeCalendarsWindow : ICalendarsWindow {
-  std::vector<TCalendarChoice> OpenedOn;
+  std::vector<TCalendarsSettings> OpenedOn;
   bool Confirms = false;
-  TCalendarChoice Answer;
-  bool ShowModal(TCalendarChoice& choice) override {
-    OpenedOn.push_back(choice);
-    if (Confirms) choice = Answer;
+  TCalendarsSettings Answer;
+  bool ShowModal(TCalendarsSettings& settings) override {
+    OpenedOn.push_back(settings);
+    if (Confirms) settings = Answer;
     return Confirms;
   }
 };

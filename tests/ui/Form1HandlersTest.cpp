@@ -206,21 +206,28 @@ TEST_F(Form1Handlers, TheAboutItemShowsTheAboutWindow) {
   EXPECT_EQ(fx.About.Shown, 1);
 }
 
-// The dialog opens on the form's choice; OK keeps its answer, Cancel keeps the old one.
+// The dialog opens on the form's choice, events' look and agenda; OK keeps its answer,
+// Cancel keeps the old ones.
 TEST_F(Form1Handlers, TheCalendarsItemKeepsTheChoiceOnlyOnOk) {
-  const TCalendarChoice before{true, {{TSourceRole::Work, "/home/u/work.ics"}}};
-  const TCalendarChoice after{false, {{TSourceRole::Off, "https://example.org/off.ics"}}};
-  form->Calendars = before;
+  const TCalendarsSettings before{{true, {{TSourceRole::Work, "/home/u/work.ics"}}},
+                                  {RGBColor(1, 2, 3), RGBColor(4, 5, 6), fkWide, RGBColor(7, 8, 9), 30},
+                                  {true, 3}};
+  const TCalendarsSettings after{{false, {{TSourceRole::Off, "https://example.org/off.ics"}}},
+                                 {RGBColor(9, 8, 7), RGBColor(6, 5, 4), fkDouble, RGBColor(3, 2, 1), 70},
+                                 {false, 8}};
+  form->Calendars = before.Calendars;
+  form->EventStyle = before.EventStyle;
+  form->Agenda = before.Agenda;
   fx.Calendars.Answer = after;
 
   fx.Calendars.Confirms = false;
   form->N3Click();
-  EXPECT_EQ(form->Calendars, before);
+  EXPECT_EQ((TCalendarsSettings{form->Calendars, form->EventStyle, form->Agenda}), before);
 
   fx.Calendars.Confirms = true;
   form->N3Click();
-  EXPECT_EQ(form->Calendars, after);
-  EXPECT_EQ(fx.Calendars.OpenedOn, (std::vector<TCalendarChoice>{before, before}));
+  EXPECT_EQ((TCalendarsSettings{form->Calendars, form->EventStyle, form->Agenda}), after);
+  EXPECT_EQ(fx.Calendars.OpenedOn, (std::vector<TCalendarsSettings>{before, before}));
 }
 
 // A click installs whatever the sources gave; only a source that failed with nothing kept

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/ui/FakeFormServices.h"
 #include "ui/Form3.h"
 
 namespace zorvel {
@@ -30,10 +32,19 @@ struct TFakeBox : IMessageBox {
 
 std::string Same(const std::string& text) { return text; }
 
+// The dialog opened on these calendars, the events' look and the agenda as they come.
+TCalendarsSettings Opening(const TCalendarChoice& calendars) {
+  TCalendarsSettings settings;
+  settings.Calendars = calendars;
+  return settings;
+}
+
 struct Form3Fixture {
   TFakeCalendarFileDialog Files;
   TFakeBox Errors;
-  TForm3 Form{{Files, Errors, {}, Same, Same}};
+  TFakeColorDialog Colors;
+  TFakeScreen Screen;
+  TForm3 Form{{Files, Errors, {}, Same, Same, Colors, Screen}};
 };
 
 const TCalendarSource A{TSourceRole::Off, "/home/u/a.ics"};
@@ -205,7 +216,7 @@ const TCase kCases[] = {
 TEST(Form3Handlers, EachActionChangesTheCopyAndOnlyOkGivesItBack) {
   for (const TCase& test : kCases) {
     Form3Fixture fx;
-    fx.Form.Show(test.Start);
+    fx.Form.Show(Opening(test.Start));
     for (const TStep& step : test.Steps) Perform(fx, step);
     EXPECT_EQ(fx.Form.Visible(), test.Open) << test.Name;
     EXPECT_EQ(fx.Form.Accepted(), test.Accepted) << test.Name;
@@ -245,8 +256,10 @@ TEST(Form3Handlers, RowsShowRoleLocationAndState) {
     if (source == B) return {"31.12.2026 09:00", "Сервер не ответил за 15 с"};
     return {};
   };
-  TForm3 form{{files, errors, stateOf, Same, Same}};
-  form.Show({false, {A, B, C}});
+  TFakeColorDialog colors;
+  TFakeScreen screen;
+  TForm3 form{{files, errors, stateOf, Same, Same, colors, screen}};
+  form.Show(Opening({false, {A, B, C}}));
   const std::vector<TListView::TRow> expected = {
       {"выходные", A.Location, "прочитан 01.01.2027 10:15"},
       {"рабочие дни", B.Location, "Сервер не ответил за 15 с"},
@@ -259,12 +272,16 @@ TEST(Form3Handlers, RowsShowRoleLocationAndState) {
 TEST(Form3Handlers, TextCrossesThePlatformsDoor) {
   TFakeCalendarFileDialog files;
   TFakeBox errors;
+  TFakeColorDialog colors;
+  TFakeScreen screen;
   TForm3 form{{files,
                errors,
                {},
                [](const std::string& s) { return "u(" + s + ")"; },
-               [](const std::string& s) { return "s(" + s + ")"; }}};
-  form.Show({false, {A}});
+               [](const std::string& s) { return "s(" + s + ")"; },
+               colors,
+               screen}};
+  form.Show(Opening({false, {A}}));
   EXPECT_EQ(form.ListView1.Rows()[0][1], "u(" + A.Location + ")");
   form.EditAddress.SetText("https://x/c");
   form.ButtonAddAddressClick();
@@ -288,7 +305,7 @@ TEST(Form3Handlers, TheSelectionDecidesWhatCanBeDone) {
       {2, true, true, true, false, static_cast<int>(C.Role)},
   };
   Form3Fixture fx;
-  fx.Form.Show({false, {A, B, C}});
+  fx.Form.Show(Opening({false, {A, B, C}}));
   for (const TExpect& test : cases) {
     fx.Form.ListView1Click(test.Select);
     TForm3& f = fx.Form;
@@ -304,14 +321,14 @@ TEST(Form3Handlers, TheSelectionDecidesWhatCanBeDone) {
 // first row is selected, and the file dialog opens where the last file was found.
 TEST(Form3Handlers, EachShowingStartsAfresh) {
   Form3Fixture fx;
-  fx.Form.Show({false, {A, B}});
+  fx.Form.Show(Opening({false, {A, B}}));
   fx.Form.EditAddress.SetText("https://left.example/c");
   fx.Files.Choices.push_back("/home/u/x.ics");
   fx.Form.ButtonAddFileClick();
   fx.Form.CheckHolidays.SetChecked(true);
   fx.Form.ButtonCancelClick();
 
-  fx.Form.Show({false, {C}});
+  fx.Form.Show(Opening({false, {C}}));
   EXPECT_EQ(fx.Form.Choice(), (TCalendarChoice{false, {C}}));
   EXPECT_EQ(fx.Form.EditAddress.Text(), "");
   EXPECT_EQ(fx.Form.ListView1.ItemIndex(), 0);
@@ -319,6 +336,98 @@ TEST(Form3Handlers, EachShowingStartsAfresh) {
   EXPECT_FALSE(fx.Form.Accepted());
   fx.Form.ButtonAddFileClick();
   EXPECT_EQ(fx.Files.OpenedOn, (std::vector<std::string>{"", "/home/u/x.ics"}));
+}
+
+const TCalendarsSettings kOwnLook{
+    {false, {A}}, {RGBColor(10, 20, 30), RGBColor(40, 50, 60), fkWide, RGBColor(70, 80, 90), 25}, {true, 3}};
+
+// The events' row and the agenda open on what they were given, and only OK gives the
+// edits back; the next showing starts from what it is given again.
+TEST(Form3Events, OkKeepsTheEditsAndCancelForgetsThem) {
+  for (const bool ok : {true, false}) {
+    Form3Fixture fx;
+    TForm3& f = fx.Form;
+    f.Show(kOwnLook);
+    EXPECT_EQ(f.Settings(), kOwnLook);
+    EXPECT_TRUE(f.SpinAgendaLines.Enabled());
+
+    fx.Colors.Answers.push_back(RGBColor(200, 0, 0));
+    f.ColorBoxes().BoxMouseDown(f.ShapeEventFrame);
+    f.ComboEventFrame.SetItemIndex(fkDouble);
+    f.SpinEventTransparency.SetValue(60);
+    f.CheckAgenda.SetChecked(false);
+    f.CheckAgendaClick();
+    f.SpinAgendaLines.SetValue(9);
+    ok ? f.ButtonOkClick() : f.ButtonCancelClick();
+
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(f.Accepted(), ok);
+    const TCalendarsSettings edited{
+        {false, {A}}, {RGBColor(10, 20, 30), RGBColor(40, 50, 60), fkDouble, RGBColor(200, 0, 0), 60}, {false, 9}};
+    EXPECT_EQ(f.Settings(), edited) << ok;
+    EXPECT_FALSE(f.SpinAgendaLines.Enabled());
+
+    f.Show(kOwnLook);
+    EXPECT_EQ(f.Settings(), kOwnLook);
+  }
+}
+
+// OK on what was not touched gives back the defaults exactly: the settings file then
+// gains no line for the events or the agenda.
+TEST(Form3Events, OkOnTheDefaultsGivesThemBackUnchanged) {
+  Form3Fixture fx;
+  const TCalendarsSettings defaults = Opening({false, {A}});
+  fx.Form.Show(defaults);
+  EXPECT_FALSE(fx.Form.SpinAgendaLines.Enabled());
+  fx.Form.ButtonOkClick();
+  ASSERT_TRUE(fx.Form.Accepted());
+  EXPECT_EQ(fx.Form.Settings(), defaults);
+}
+
+// A box takes the colour dialog's answer, which opens on its own last colour; a cancel
+// leaves the box alone. The eyedropper fills its own box from the screen.
+TEST(Form3Events, TheBoxesTakeTheirColourFromTheDialogOrTheScreen) {
+  Form3Fixture fx;
+  TForm3& f = fx.Form;
+  f.Show(kOwnLook);
+  fx.Colors.Answers = {RGBColor(1, 2, 3), std::nullopt};
+  f.ColorBoxes().BoxMouseDown(f.ShapeEventText);
+  f.ColorBoxes().BoxMouseDown(f.ShapeEventBack);
+  EXPECT_EQ(f.ShapeEventText.BrushColor(), RGBColor(1, 2, 3));
+  EXPECT_EQ(f.ShapeEventBack.BrushColor(), RGBColor(40, 50, 60));
+  EXPECT_EQ(fx.Colors.OpenedOn, (std::vector<TColor>{clBlack, RGBColor(1, 2, 3)}));
+
+  fx.Screen.Cursor = {5, 7};
+  fx.Screen.Pixels[{5, 7}] = RGBColor(9, 99, 199);
+  f.ColorBoxes().PipetteMouseDown(f.ImageEventBack);
+  EXPECT_TRUE(f.Timer1.Enabled());
+  f.ColorBoxes().PipetteMouseMove(f.ImageEventBack);
+  f.ColorBoxes().PipetteMouseUp(f.ImageEventBack);
+  EXPECT_FALSE(f.Timer1.Enabled());
+  EXPECT_EQ(f.ShapeEventBack.BrushColor(), RGBColor(9, 99, 199));
+  EXPECT_EQ(f.ShapeEventText.BrushColor(), RGBColor(1, 2, 3));
+  EXPECT_EQ(f.EventStyle().BackColor, RGBColor(9, 99, 199));
+}
+
+// Numbers outside their fields' ranges, whether given or typed and confirmed with Enter,
+// come back within them.
+TEST(Form3Events, TheNumbersStayWithinTheirRanges) {
+  struct TCase {
+    int Given, Typed;
+    int Lines;
+  };
+  for (const TCase& test : {TCase{0, 0, 1}, TCase{11, 11, 10}, TCase{10, 12, 10}, TCase{1, -3, 1}}) {
+    Form3Fixture fx;
+    TCalendarsSettings given = kOwnLook;
+    given.Agenda.Lines = test.Given;
+    fx.Form.Show(given);
+    EXPECT_EQ(fx.Form.Agenda().Lines, std::clamp(test.Given, 1, 10)) << test.Given;
+    fx.Form.SpinAgendaLines.TypeText(std::to_string(test.Typed));
+    fx.Form.SpinEventTransparency.TypeText("150");
+    fx.Form.ButtonOkClick();
+    EXPECT_EQ(fx.Form.Agenda().Lines, test.Lines) << test.Typed;
+    EXPECT_EQ(fx.Form.EventStyle().Transparency, 100);
+  }
 }
 
 }  // namespace

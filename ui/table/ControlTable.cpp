@@ -22,6 +22,20 @@ bool HasPlace(TControlKind kind) {
   }
 }
 
+bool ShownAsOnTheMainWindow(const TControlSpec& control) {
+  switch (control.Kind) {
+    case TControlKind::Shape:
+    case TControlKind::Panel:
+    case TControlKind::Image:
+    case TControlKind::SpinEdit:
+      return true;
+    case TControlKind::ComboBox:
+      return control.Editable;
+    default:
+      return false;
+  }
+}
+
 const TControlSpec* FindControl(const TFormSpec& form, std::string_view name) {
   for (const TControlSpec& control : form.Controls) {
     if (control.Name == name) return &control;

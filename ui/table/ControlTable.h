@@ -169,6 +169,11 @@ const TControlSpec* FindControl(const TFormSpec& form, std::string_view name);
 // The font a control shows: its own, else its parent's, up to the window's.
 TFont EffectiveFont(const TFormSpec& form, const TControlSpec& control);
 
+// The parts of an element class's row (colour boxes and their shadows, eyedroppers,
+// frame chooser, number field): a dialog that holds such a row shows them with the main
+// window's own views, so that both windows look and behave alike.
+bool ShownAsOnTheMainWindow(const TControlSpec& control);
+
 // The control's place in the window's client area: its parents' places added up.
 TPlace ClientPlace(const TFormSpec& form, const TControlSpec& control);
 

@@ -1,3 +1,4 @@
+#include "settings/SettingsLimits.h"
 #include "ui/table/ControlTable.h"
 #include "ui/table/ControlTableBuild.h"
 
@@ -40,11 +41,38 @@ void AddHolidays(std::vector<TControlSpec>& controls) {
   note.WordWrap = true;
 }
 
+// The events' row sits where the main window's rows do across the width, so that the
+// two windows read alike.
+// clang-format off
+const table::TRowLayout kEventRow{
+    ekEvenement, "LabelEventRow", "События", {8, 355, 96, 16}, 350, 23, 350,
+    {"PanelEventText", "ImageEventText", "ShapeEventText", 110, 23, 144},
+    {"PanelEventBack", "ImageEventBack", "ShapeEventBack", 212, 24, 246},
+    "ComboEventFrame", "SpinEventTransparency", "ShapeEventFrame",
+    {{{"ShapeEventTextShadow", 150, 356, 21}, {"ShapeEventBackShadow", 251, 356, 21},
+      {"ShapeEventFrameShadow", 532, 356, 21}}},
+    "Цвет надписи"};
+// clang-format on
+
+void AddEvents(std::vector<TControlSpec>& controls) {
+  Add(controls, TControlKind::Label, "LabelEvents", {8, 328, 584, 13}).Caption =
+      "Дни с событиями и ближайшие события (шрифт — как у чисел):";
+  table::AddElementRow(controls, kEventRow, DefaultCalendarStyle().Elements[ekEvenement]);
+
+  Add(controls, TControlKind::CheckBox, "CheckAgenda", {8, 390, 300, 17}).Caption = "Показывать ближайшие события";
+  Add(controls, TControlKind::Label, "LabelAgendaLines", {330, 392, 90, 13}).Caption = "Число строк:";
+  TControlSpec& lines = Add(controls, TControlKind::SpinEdit, "SpinAgendaLines", {424, 388, 95, 22});
+  lines.MinValue = kAgendaLinesMin;
+  lines.MaxValue = kAgendaLinesMax;
+  lines.Value = TAgendaStyle{}.Lines;
+  lines.Hint = "Сколько ближайших событий показать";
+}
+
 void AddCommands(std::vector<TControlSpec>& controls) {
-  TControlSpec& ok = Add(controls, TControlKind::Button, "ButtonOk", {412, 338, 88, 25});
+  TControlSpec& ok = Add(controls, TControlKind::Button, "ButtonOk", {412, 424, 88, 25});
   ok.Caption = "OK";
   ok.Default = true;
-  TControlSpec& cancel = Add(controls, TControlKind::Button, "ButtonCancel", {504, 338, 88, 25});
+  TControlSpec& cancel = Add(controls, TControlKind::Button, "ButtonCancel", {504, 424, 88, 25});
   cancel.Caption = "Отмена";
   cancel.Cancel = true;
 
@@ -57,7 +85,7 @@ TFormSpec BuildCalendarsForm() {
   form.ClassName = "TForm3";
   form.Caption = "Календари";
   form.ClientWidth = 600;
-  form.ClientHeight = 372;
+  form.ClientHeight = 458;
   form.Placement = TFormPlacement::MainFormCenter;
   form.Color = clBtnFace;
   form.Font = table::MainFont("MS Sans Serif", -11);
@@ -65,6 +93,7 @@ TFormSpec BuildCalendarsForm() {
   AddSourceList(form.Controls);
   AddRoleAndAddress(form.Controls);
   AddHolidays(form.Controls);
+  AddEvents(form.Controls);
   AddCommands(form.Controls);
   return form;
 }

@@ -8,40 +8,6 @@
 namespace zorvel::table {
 namespace {
 
-// A colour box with its eyedropper: the pipette picture fills a sunken panel of its own.
-struct TSampledBox {
-  const char* Panel;
-  const char* Image;
-  const char* Box;
-  int PanelLeft;
-  int PanelWidth;
-  int BoxLeft;
-};
-
-struct TShadow {
-  const char* Name;
-  int Left;
-  int Top;
-  int Height;
-};
-
-struct TRowLayout {
-  TElementKind Kind;
-  const char* Label;
-  const char* Caption;
-  TPlace LabelPlace;
-  int Top;      // of the eyedroppers and colour boxes
-  int Height;   // of the eyedroppers and colour boxes
-  int SideTop;  // of the frame chooser, the transparency field and the frame box
-  TSampledBox Text;
-  TSampledBox Back;
-  const char* Chooser;
-  const char* Transparency;
-  const char* FrameBox;
-  std::array<TShadow, 3> Shadows;  // text, background, frame
-  const char* TextHint;
-};
-
 constexpr int kBoxWidth = 55;
 constexpr int kShadowWidth = 55;
 constexpr int kPanelBorder = 2;
@@ -144,7 +110,9 @@ void AddTransparencyField(std::vector<TControlSpec>& controls, const TRowLayout&
   field.Hint = "Прозрачность фона";
 }
 
-void AddRow(std::vector<TControlSpec>& controls, const TRowLayout& row, const TElementStyle& design) {
+}  // namespace
+
+void AddElementRow(std::vector<TControlSpec>& controls, const TRowLayout& row, const TElementStyle& design) {
   AddRowLabel(controls, row);
   for (const TShadow& shadow : row.Shadows) AddShadow(controls, shadow);
   AddEyedropper(controls, row.Text, row.Top, row.Height);
@@ -157,6 +125,8 @@ void AddRow(std::vector<TControlSpec>& controls, const TRowLayout& row, const TE
   AddTransparencyField(controls, row, design.Transparency);
   AddColourBox(controls, row.FrameBox, {527, row.SideTop, kBoxWidth, row.Height}, design.FrameColor, "Цвет рамки");
 }
+
+namespace {
 
 void AddFontPanel(std::vector<TControlSpec>& controls, const char* name, TPlace place, const char* caption,
                   const TFont& font) {
@@ -177,7 +147,7 @@ void AddElementRows(std::vector<TControlSpec>& controls) {
                design.DayNameFont);
   AddFontPanel(controls, "Panel2", {7, 535, 580, 26}, "Настройки отображения месяца и года (выбор шрифта)",
                design.MonthFont);
-  for (const TRowLayout& row : kRows) AddRow(controls, row, design.Elements[row.Kind]);
+  for (const TRowLayout& row : kRows) AddElementRow(controls, row, design.Elements[row.Kind]);
 }
 
 }  // namespace zorvel::table

@@ -15,6 +15,7 @@
 
 #include "platform/linux/graphics/QtFonts.h"
 #include "platform/linux/view/QtControlLook.h"
+#include "platform/linux/view/QtControlViews.h"
 #include "ui/table/ControlTable.h"
 
 namespace zorvel {
@@ -32,15 +33,6 @@ class TCalendarsDialog : public QDialog {
  private:
   TForm3& form_;
 };
-
-template <typename TWidget>
-void KeepInStep(TControl& control, TWidget* widget, std::function<void(TWidget&)> sync) {
-  sync(*widget);
-  QPointer<TWidget> guard(widget);
-  control.Changed.Subscribe([guard, sync] {
-    if (guard) sync(*guard);
-  });
-}
 
 void FollowEnabled(TControl& control, QWidget* widget) {
   KeepInStep<QWidget>(control, widget, [&control](QWidget& w) { w.setEnabled(control.Enabled()); });
@@ -103,11 +95,15 @@ QWidget* MakeEdit(QDialog& dialog, TForm3& form) {
 
 QWidget* MakeCheckBox(QDialog& dialog, const TControlSpec& row, TForm3& form) {
   auto* box = new QCheckBox(Utf8(row.Caption), &dialog);
-  KeepInStep<QCheckBox>(form.CheckHolidays, box, [&form](QCheckBox& w) {
+  auto& check = dynamic_cast<TCheckBox&>(*form.FindControl(row.Name));
+  KeepInStep<QCheckBox>(check, box, [&check](QCheckBox& w) {
     const QSignalBlocker quiet(w);
-    w.setChecked(form.CheckHolidays.Checked());
+    w.setChecked(check.Checked());
   });
-  QObject::connect(box, &QCheckBox::toggled, box, [&form](bool on) { form.CheckHolidays.SetChecked(on); });
+  QObject::connect(box, &QCheckBox::toggled, box, [&form, &check](bool on) {
+    check.SetChecked(on);
+    if (&check == &form.CheckAgenda) form.CheckAgendaClick();
+  });
   return box;
 }
 
@@ -132,6 +128,7 @@ QWidget* MakeWidget(QDialog& dialog, const TControlSpec& row, TForm3& form) {
   switch (row.Kind) {
     case TControlKind::Label: {
       auto* label = new QLabel(Utf8(row.Caption), &dialog);
+      if (row.Font) label->setFont(ToQFont(*row.Font, nullptr));
       label->setWordWrap(row.WordWrap);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
@@ -151,10 +148,34 @@ QWidget* MakeWidget(QDialog& dialog, const TControlSpec& row, TForm3& form) {
   }
 }
 
+// The main window's own views place themselves.
+QWidget* MakeAsOnTheMainWindow(TViewContext& view, const TControlSpec& row) {
+  switch (row.Kind) {
+    case TControlKind::Shape:
+      return MakeShape(view, row);
+    case TControlKind::Panel:
+      return MakePanel(view, row);
+    case TControlKind::Image:
+      return MakeImage(view, row);
+    case TControlKind::SpinEdit:
+      return MakeSpinEdit(view, row);
+    default:
+      return MakeComboBox(view, row);
+  }
+}
+
 }  // namespace
 
 QtCalendarsWindow::QtCalendarsWindow(QWidget* mainWindow, TForm3Services services)
-    : mainWindow_(mainWindow), form_(std::move(services)) {}
+    : mainWindow_(mainWindow), errors_(services.Errors), form_(std::move(services)) {}
+
+void QtCalendarsWindow::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowErrorBox(errors_, error);
+  }
+}
 
 QtCalendarsWindow::~QtCalendarsWindow() = default;
 
@@ -165,7 +186,20 @@ void QtCalendarsWindow::Create() {
   dialog_->setWindowTitle(Utf8(table.Caption));
   dialog_->setFixedSize(table.ClientWidth, table.ClientHeight);
   dialog_->setFont(ToQFont(table.Font, nullptr));
+  TViewContext view{[this](std::string_view name) { return form_.FindControl(std::string(name)); },
+                    form_.ColorBoxes(),
+                    errors_,
+                    table,
+                    [this](const std::function<void()>& handler) { Run(handler); },
+                    dialog_.get(),
+                    {}};
   for (const TControlSpec& row : table.Controls) {
+    if (ShownAsOnTheMainWindow(row)) {
+      QWidget* widget = MakeAsOnTheMainWindow(view, row);
+      widget->setObjectName(Utf8(row.Name));
+      view.Widgets.emplace(row.Name, widget);
+      continue;
+    }
     QWidget* widget = MakeWidget(*dialog_, row, form_);
     if (widget == nullptr) continue;
     widget->setObjectName(Utf8(row.Name));
@@ -179,9 +213,9 @@ void QtCalendarsWindow::Create() {
   });
 }
 
-bool QtCalendarsWindow::ShowModal(TCalendarChoice& choice) {
+bool QtCalendarsWindow::ShowModal(TCalendarsSettings& settings) {
   Create();
-  form_.Show(choice);
+  form_.Show(settings);
   const QRect over =
       mainWindow_ && mainWindow_->isVisible() ? mainWindow_->frameGeometry() : dialog_->screen()->availableGeometry();
   dialog_->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog_->frameSize(), over).topLeft());
@@ -190,7 +224,7 @@ bool QtCalendarsWindow::ShowModal(TCalendarChoice& choice) {
   // A window the system took away without a word counts as cancelled.
   if (form_.Visible()) form_.ButtonCancelClick();
   if (!form_.Accepted()) return false;
-  choice = form_.Choice();
+  settings = form_.Settings();
   return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "ui/CalendarsWindow.h"
@@ -19,7 +20,7 @@ class QtCalendarsWindow : public ICalendarsWindow {
   QtCalendarsWindow(const QtCalendarsWindow&) = delete;
   QtCalendarsWindow& operator=(const QtCalendarsWindow&) = delete;
 
-  bool ShowModal(TCalendarChoice& choice) override;
+  bool ShowModal(TCalendarsSettings& settings) override;
 
   // Built on the first showing.
   QDialog* Dialog() const { return dialog_.get(); }
@@ -27,8 +28,11 @@ class QtCalendarsWindow : public ICalendarsWindow {
 
  private:
   void Create();
+  // Runs a handler of the events' controls: an error it raises is told, and the dialog stays.
+  void Run(const std::function<void()>& handler);
 
   QWidget* mainWindow_;
+  IMessageBox& errors_;
   TForm3 form_;
   std::unique_ptr<QDialog> dialog_;
 };

@@ -19,21 +19,22 @@ QtPortalColorPicker& PickerOf(QWidget& widget) {
 
 // The portal's answer, played through the handlers so that the box (and the caption
 // that follows it) takes it exactly as from a drag.
-void PickThroughPortal(const THandlerRunner& run, TForm1& form, TImage& image, QWidget& widget) {
-  auto* screen = dynamic_cast<QtScreenAccess*>(&form.Services().Screen);
+void PickThroughPortal(const THandlerRunner& run, TColorBoxes& colors, IMessageBox& errors, TImage& image,
+                       QWidget& widget) {
+  auto* screen = dynamic_cast<QtScreenAccess*>(&colors.Screen());
   if (!screen) return;
   PickerOf(widget).Pick(
       QString(),
-      [run, &form, &image, screen](const QColor& colour) {
+      [run, &colors, &image, screen](const QColor& colour) {
         screen->OfferPickedColour(FromQColor(colour));
-        run([&form, &image] {
-          form.PipetteMouseDown(image);
-          form.PipetteMouseMove(image);
-          form.PipetteMouseUp(image);
+        run([&colors, &image] {
+          colors.PipetteMouseDown(image);
+          colors.PipetteMouseMove(image);
+          colors.PipetteMouseUp(image);
         });
       },
-      [run, &form](const QString& message) {
-        run([&form, text = message.toStdString()] { ShowErrorBox(form.Services().Errors, text); });
+      [run, &errors](const QString& message) {
+        run([&errors, text = message.toStdString()] { ShowErrorBox(errors, text); });
       });
 }
 
@@ -44,18 +45,19 @@ bool ScreenReadOnlyThroughPortal() { return QGuiApplication::platformName().star
 
 void BindEyedropper(TViewContext& view, TImage& image, QtPictureWidget& widget) {
   THandlerRunner run = view.Run;
-  TForm1& form = view.Form;
+  TColorBoxes& colors = view.Colors;
+  IMessageBox& errors = view.Errors;
   // Movements without a button held count too: a sampling whose release went astray
   // goes on over any eyedropper.
   widget.setMouseTracking(true);
-  widget.Pressed = [run, &form, &image, &widget] {
-    if (ScreenReadOnlyThroughPortal()) return PickThroughPortal(run, form, image, widget);
-    run([&form, &image] { form.PipetteMouseDown(image); });
+  widget.Pressed = [run, &colors, &errors, &image, &widget] {
+    if (ScreenReadOnlyThroughPortal()) return PickThroughPortal(run, colors, errors, image, widget);
+    run([&colors, &image] { colors.PipetteMouseDown(image); });
   };
-  widget.Moved = [run, &form, &image] { run([&form, &image] { form.PipetteMouseMove(image); }); };
-  widget.Released = [run, &form, &image] { run([&form, &image] { form.PipetteMouseUp(image); }); };
-  widget.WindowLeft = [run, &form, &image] {
-    run([&form, &image] { form.PipetteMouseLost(image, TMouseLoss::WindowDeactivated); });
+  widget.Moved = [run, &colors, &image] { run([&colors, &image] { colors.PipetteMouseMove(image); }); };
+  widget.Released = [run, &colors, &image] { run([&colors, &image] { colors.PipetteMouseUp(image); }); };
+  widget.WindowLeft = [run, &colors, &image] {
+    run([&colors, &image] { colors.PipetteMouseLost(image, TMouseLoss::WindowDeactivated); });
   };
   KeepInStep<QtPictureWidget>(image, &widget, [&image](QtPictureWidget& w) { w.SetTransparent(image.Transparent()); });
 }

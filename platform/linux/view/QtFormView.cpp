@@ -48,7 +48,14 @@ QWidget* TViewContext::ParentOf(const TControlSpec& row) const {
 }
 
 void BuildMainFormView(QWidget& client, TForm1& form, THandlerRunner run) {
-  TViewContext view{form, MainFormTable(), std::move(run), &client, {}};
+  TViewContext view{[&form](std::string_view name) { return FindFormControl(form, name); },
+                    form.ColorBoxes(),
+                    form.Services().Errors,
+                    MainFormTable(),
+                    std::move(run),
+                    &client,
+                    {},
+                    &form};
   for (const TControlSpec& row : view.Table.Controls) {
     TMaker make = MakerOf(row.Kind);
     if (!make) continue;

@@ -45,9 +45,9 @@ class QtPreviewWidget : public QWidget {
 }  // namespace
 
 QWidget* MakeImage(TViewContext& view, const TControlSpec& row) {
-  auto* image = dynamic_cast<TImage*>(FindFormControl(view.Form, row.Name));
+  auto* image = dynamic_cast<TImage*>(view.Find(row.Name));
   QWidget* widget = nullptr;
-  if (image && !view.Form.IsPipette(*image)) {
+  if (image && !view.Colors.IsPipette(*image)) {
     auto* preview = new QtPreviewWidget(*image, view.ParentOf(row));
     KeepInStep<QtPreviewWidget>(*image, preview, [](QtPreviewWidget& w) { w.PictureChanged(); });
     widget = preview;

@@ -75,11 +75,11 @@ QWidget* MakePanel(TViewContext& view, const TControlSpec& row) {
   ApplyCursorAndHint(*panel, row);
   const TFont tableFont = EffectiveFont(view.Table, row);
   panel->SetCaptionFont(ToQFont(tableFont, nullptr), ToQColor(tableFont.Color));
-  auto* object = dynamic_cast<TPanel*>(FindFormControl(view.Form, row.Name));
-  if (!object) return panel;
+  auto* object = dynamic_cast<TPanel*>(view.Find(row.Name));
+  if (!object || !view.MainForm) return panel;
 
   THandlerRunner run = view.Run;
-  TForm1& form = view.Form;
+  TForm1& form = *view.MainForm;
   panel->Pressed = [run, &form, object] { run([&form, object] { form.FontPanelMouseDown(*object); }); };
   // The caption stays inside the panel whatever face and size are chosen.
   const int room = row.Place.Width - 2 * (row.BevelWidth + 2);

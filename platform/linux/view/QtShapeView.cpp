@@ -48,11 +48,11 @@ QWidget* MakeShape(TViewContext& view, const TControlSpec& row) {
   PlaceWidget(*shape, row);
   ApplyCursorAndHint(*shape, row);
   // Shadows have no object: only the colour boxes carry a setting.
-  auto* box = dynamic_cast<TShape*>(FindFormControl(view.Form, row.Name));
+  auto* box = dynamic_cast<TShape*>(view.Find(row.Name));
   if (!box) return shape;
   THandlerRunner run = view.Run;
-  TForm1& form = view.Form;
-  shape->Pressed = [run, &form, box] { run([&form, box] { form.ColorBoxMouseDown(*box); }); };
+  TColorBoxes& colors = view.Colors;
+  shape->Pressed = [run, &colors, box] { run([&colors, box] { colors.BoxMouseDown(*box); }); };
   KeepInStep<QtShapeWidget>(*box, shape, [box](QtShapeWidget& w) { w.SetBrush(box->BrushColor()); });
   return shape;
 }

@@ -41,7 +41,7 @@ QWidget* MakePositionButton(TViewContext& view, const TControlSpec& row, TSpeedB
   PlaceWidget(*button, row);
   ApplyCursorAndHint(*button, row);
   THandlerRunner run = view.Run;
-  TForm1& form = view.Form;
+  TForm1& form = *view.MainForm;
   QObject::connect(button, &QToolButton::clicked, button, [run, &form, &object, button] {
     run([&form, &object] { form.ClickPositionButton(object); });
     button->setChecked(object.Down());
@@ -56,7 +56,7 @@ QWidget* MakePositionButton(TViewContext& view, const TControlSpec& row, TSpeedB
 }  // namespace
 
 QWidget* MakeSpeedButton(TViewContext& view, const TControlSpec& row) {
-  if (auto* object = dynamic_cast<TSpeedButton*>(FindFormControl(view.Form, row.Name))) {
+  if (auto* object = dynamic_cast<TSpeedButton*>(view.Find(row.Name))) {
     return MakePositionButton(view, row, *object);
   }
   auto* button = new QToolButton(view.ParentOf(row));
@@ -65,7 +65,7 @@ QWidget* MakeSpeedButton(TViewContext& view, const TControlSpec& row) {
   ShowCaptionAndGlyph(*button, view.Table, row);
   PlaceWidget(*button, row);
   ApplyCursorAndHint(*button, row);
-  RunOnClick(*button, view.Run, view.Form.CommandOf(row.Name));
+  RunOnClick(*button, view.Run, view.MainForm->CommandOf(row.Name));
   return button;
 }
 
@@ -74,7 +74,7 @@ QWidget* MakeBitBtn(TViewContext& view, const TControlSpec& row) {
   ShowCaptionAndGlyph(*button, view.Table, row);
   PlaceWidget(*button, row);
   ApplyCursorAndHint(*button, row);
-  RunOnClick(*button, view.Run, view.Form.CommandOf(row.Name));
+  RunOnClick(*button, view.Run, view.MainForm->CommandOf(row.Name));
   return button;
 }
 

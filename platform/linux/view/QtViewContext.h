@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "ui/Form1.h"
 #include "ui/Form1Controls.h"
@@ -16,15 +17,24 @@ namespace zorvel {
 // program goes on.
 using THandlerRunner = std::function<void(const std::function<void()>&)>;
 
-// What every control's view needs while the main window's widgets are built: the form
-// whose objects they mirror, its table, the runner for the handlers, and the widgets
-// made so far, by name, so that a child finds its parent.
+// The form's object that shows the table's entry of that name, null for an entry with
+// no state of its own.
+using TControlFinder = std::function<TControl*(std::string_view)>;
+
+// What every control's view needs while a window's widgets are built: the objects they
+// mirror, how its colour boxes take colours, where errors are told, its table, the
+// runner for the handlers, and the widgets made so far, by name, so that a child finds
+// its parent. The main window's form is there for the controls only it has (the
+// position pads, the font panels, the commands).
 struct TViewContext {
-  TForm1& Form;
+  TControlFinder Find;
+  TColorBoxes& Colors;
+  IMessageBox& Errors;
   const TFormSpec& Table;
   THandlerRunner Run;
   QWidget* Client;
   std::map<std::string, QWidget*, std::less<>> Widgets;
+  TForm1* MainForm = nullptr;
 
   // The widget of the control's parent, or the client area.
   QWidget* ParentOf(const TControlSpec& row) const;
@@ -33,7 +43,7 @@ struct TViewContext {
 // The form's object that the table's entry shows, of the type its view expects.
 template <typename T>
 T& FormObject(TViewContext& view, const TControlSpec& row) {
-  auto* object = dynamic_cast<T*>(FindFormControl(view.Form, row.Name));
+  auto* object = dynamic_cast<T*>(view.Find(row.Name));
   if (!object) throw std::logic_error("the form has no control object " + row.Name);
   return *object;
 }

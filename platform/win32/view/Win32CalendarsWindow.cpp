@@ -4,7 +4,13 @@
 
 #include "base/Error.h"
 #include "platform/win32/system/Win32Strings.h"
+#include "platform/win32/view/Win32ComboBoxView.h"
 #include "platform/win32/view/Win32FormClass.h"
+#include "platform/win32/view/Win32ImageView.h"
+#include "platform/win32/view/Win32PanelView.h"
+#include "platform/win32/view/Win32ShapeView.h"
+#include "platform/win32/view/Win32SpinEditView.h"
+#include "ui/dialogs/MessageBox.h"
 #include "ui/table/ControlTable.h"
 
 namespace zorvel {
@@ -103,12 +109,24 @@ bool PressFocusedButton(HWND window, const MSG& message) {
 
 }  // namespace
 
-Win32CalendarsWindow::Win32CalendarsWindow(HINSTANCE instance, const TOwnerWindow& owner, TSourceStateOf stateOf)
+Win32CalendarsWindow::Win32CalendarsWindow(HINSTANCE instance, const TOwnerWindow& owner, TSourceStateOf stateOf,
+                                           IScreenAccess& screen)
     : instance_(instance),
       owner_(owner),
       fileDialog_(self_),
       errors_(self_),
-      form_(TForm3Services{fileDialog_, errors_, std::move(stateOf), SystemToUtf8, Utf8ToSystem}) {}
+      colorDialog_(self_),
+      form_(TForm3Services{fileDialog_, errors_, std::move(stateOf), SystemToUtf8, Utf8ToSystem, colorDialog_, screen}),
+      viewContext_{instance, [this](const std::function<void()>& handler) { RunHandler(handler); }} {}
+
+// A handler of the events' row that fails tells why, and the dialog stays.
+void Win32CalendarsWindow::RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowErrorBox(errors_, error);
+  }
+}
 
 Win32CalendarsWindow::~Win32CalendarsWindow() {
   if (window_ != nullptr) DestroyWindow(window_);
@@ -135,6 +153,7 @@ void Win32CalendarsWindow::Create() {
   self_.Handle = window_;
   font_ = std::make_unique<TGdiFont>(scale_.Font(table.Font));
   CreateControls();
+  StackOverlaps(views_);
   BindControls();
 }
 
@@ -156,10 +175,47 @@ HWND Win32CalendarsWindow::CreateControl(const TControlSpec& row, int id) {
   return child;
 }
 
+std::unique_ptr<Win32ControlView> Win32CalendarsWindow::MakeView(const TControlSpec& row) {
+  TControl* control = form_.FindControl(row.Name);
+  switch (row.Kind) {
+    case TControlKind::Shape:
+      return std::make_unique<Win32ShapeView>(viewContext_, row, form_.ColorBoxes(), dynamic_cast<TShape*>(control));
+    case TControlKind::Image:
+      return std::make_unique<Win32ImageView>(viewContext_, row, form_.ColorBoxes(), dynamic_cast<TImage*>(control));
+    case TControlKind::Panel:
+      return std::make_unique<Win32PanelView>(viewContext_, row, nullptr, nullptr);
+    case TControlKind::SpinEdit:
+      return std::make_unique<Win32SpinEditView>(viewContext_, row, dynamic_cast<TSpinEdit&>(*control));
+    default:
+      return std::make_unique<Win32ComboBoxView>(viewContext_, row, dynamic_cast<TComboBox&>(*control));
+  }
+}
+
+// The views lie in their parent's view (an eyedropper in its panel) or in the window.
+HWND Win32CalendarsWindow::CreateView(const TControlSpec& row) {
+  std::unique_ptr<Win32ControlView> view = MakeView(row);
+  HWND parent = window_;
+  for (const auto& made : views_) {
+    if (made->Row().Name == row.Parent) parent = made->ChildParent();
+  }
+  view->Create(parent, scale_);
+  view->OwnedWindows([&](HWND owned) {
+    viewOf_[owned] = view.get();
+    if (row.Cursor == TCursorKind::HandPoint) handCursor_.push_back(owned);
+  });
+  HWND handle = view->Handle();
+  views_.push_back(std::move(view));
+  return handle;
+}
+
 void Win32CalendarsWindow::CreateControls() {
   const TFormSpec& table = CalendarsFormTable();
   for (size_t i = 0; i < table.Controls.size(); ++i) {
     const TControlSpec& row = table.Controls[i];
+    if (ShownAsOnTheMainWindow(row)) {
+      children_.emplace(row.Name, CreateView(row));
+      continue;
+    }
     const int id = IdOf(row, static_cast<int>(i));
     if (HWND child = CreateControl(row, id)) {
       children_.emplace(row.Name, child);
@@ -188,9 +244,11 @@ void Win32CalendarsWindow::BindControls() {
     SetWindowTextW(edit, text.c_str());
     syncing_ = false;
   });
-  form_.CheckHolidays.Changed.Subscribe([this] {
-    SendMessageW(Child("CheckHolidays"), BM_SETCHECK, form_.CheckHolidays.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-  });
+  for (TCheckBox* check : {&form_.CheckHolidays, &form_.CheckAgenda}) {
+    check->Changed.Subscribe([this, check] {
+      SendMessageW(Child(check->Name()), BM_SETCHECK, check->Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    });
+  }
 }
 
 // The rows are written again only when they changed, so that a click's own selection
@@ -229,8 +287,9 @@ void Win32CalendarsWindow::Command(int id, int code) {
     form_.ComboRoleChange();
   } else if (name == "EditAddress" && code == EN_CHANGE && !syncing_) {
     form_.EditAddress.SetText(WideToUtf8(TextOf(Child(name))));
-  } else if (name == "CheckHolidays" && code == BN_CLICKED) {
-    form_.CheckHolidays.SetChecked(SendMessageW(Child(name), BM_GETCHECK, 0, 0) == BST_CHECKED);
+  } else if (auto* check = dynamic_cast<TCheckBox*>(form_.FindControl(name)); check && code == BN_CLICKED) {
+    check->SetChecked(SendMessageW(Child(name), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    if (check == &form_.CheckAgenda) form_.CheckAgendaClick();
   } else if (code == BN_CLICKED) {
     if (name == "ButtonAddFile") form_.ButtonAddFileClick();
     if (name == "ButtonRemove") form_.ButtonRemoveClick();
@@ -252,9 +311,9 @@ void Win32CalendarsWindow::CentreOverOwner() {
   SetWindowPos(window_, nullptr, std::max(0, left), std::max(0, top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool Win32CalendarsWindow::ShowModal(TCalendarChoice& choice) {
+bool Win32CalendarsWindow::ShowModal(TCalendarsSettings& settings) {
   Create();
-  form_.Show(choice);
+  form_.Show(settings);
   CentreOverOwner();
   HWND owner = owner_.Handle;
   if (owner != nullptr) EnableWindow(owner, FALSE);
@@ -266,7 +325,7 @@ bool Win32CalendarsWindow::ShowModal(TCalendarChoice& choice) {
   ShowWindow(window_, SW_HIDE);
   if (owner != nullptr && IsWindowVisible(owner)) SetActiveWindow(owner);
   if (!form_.Accepted()) return false;
-  choice = form_.Choice();
+  settings = form_.Settings();
   return true;
 }
 
@@ -288,7 +347,47 @@ void Win32CalendarsWindow::RunModalLoop() {
   }
 }
 
+// What the events' row's native controls tell their parent goes to their views.
+bool Win32CalendarsWindow::ViewMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  const auto viewOf = [this](HWND window) {
+    const auto found = viewOf_.find(window);
+    return found != viewOf_.end() ? found->second : nullptr;
+  };
+  result = 0;
+  switch (message) {
+    case WM_COMMAND: {
+      Win32ControlView* view = viewOf(reinterpret_cast<HWND>(lParam));
+      return view != nullptr && view->Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    }
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      Win32ControlView* view = viewOf(header.hwndFrom);
+      return view != nullptr && view->Notify(header, result);
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN: {
+      Win32ControlView* view = viewOf(reinterpret_cast<HWND>(lParam));
+      HBRUSH brush = view != nullptr ? view->ControlColor(reinterpret_cast<HDC>(wParam)) : nullptr;
+      result = reinterpret_cast<LRESULT>(brush);
+      return brush != nullptr;
+    }
+    case WM_SETCURSOR: {
+      const HWND over = reinterpret_cast<HWND>(wParam);
+      if (LOWORD(lParam) != HTCLIENT || std::find(handCursor_.begin(), handCursor_.end(), over) == handCursor_.end())
+        return false;
+      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+      result = TRUE;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 LRESULT Win32CalendarsWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (ViewMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam));

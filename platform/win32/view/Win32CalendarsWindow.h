@@ -6,6 +6,8 @@
 
 #include "platform/win32/graphics/Win32Font.h"
 #include "platform/win32/system/Win32Api.h"
+#include "platform/win32/view/Win32ColorDialog.h"
+#include "platform/win32/view/Win32ControlView.h"
 #include "platform/win32/view/Win32Dpi.h"
 #include "platform/win32/view/Win32MessageBox.h"
 #include "platform/win32/view/Win32OpenCalendarDialog.h"
@@ -20,20 +22,20 @@
 namespace zorvel {
 
 // The calendars dialog built from its control table with the system's controls, each
-// kept in step with its control of TForm3. Modal over the main window: Enter presses
-// OK (or the push button that has the focus), Esc and the close box cancel. Its file
-// dialog and error boxes belong to it, so that closing them gives the input back to it
-// and not to the main window.
+// kept in step with its control of TForm3; the events' row is made of the main window's
+// own views. Modal over the main window: Enter presses OK (or the push button that has
+// the focus), Esc and the close box cancel. Its file, colour and error dialogs belong to
+// it, so that closing them gives the input back to it and not to the main window.
 class Win32CalendarsWindow : public ICalendarsWindow {
  public:
-  Win32CalendarsWindow(HINSTANCE instance, const TOwnerWindow& owner, TSourceStateOf stateOf);
+  Win32CalendarsWindow(HINSTANCE instance, const TOwnerWindow& owner, TSourceStateOf stateOf, IScreenAccess& screen);
   ~Win32CalendarsWindow() override;
   Win32CalendarsWindow(const Win32CalendarsWindow&) = delete;
   Win32CalendarsWindow& operator=(const Win32CalendarsWindow&) = delete;
 
   // Builds the native window, hidden; ShowModal does it when it has not been done.
   void Create();
-  bool ShowModal(TCalendarChoice& choice) override;
+  bool ShowModal(TCalendarsSettings& settings) override;
 
   HWND Handle() const { return window_; }
   // The child made for the table's entry of that name, null for none.
@@ -46,6 +48,10 @@ class Win32CalendarsWindow : public ICalendarsWindow {
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void CreateControls();
   HWND CreateControl(const TControlSpec& row, int id);
+  HWND CreateView(const TControlSpec& row);
+  std::unique_ptr<Win32ControlView> MakeView(const TControlSpec& row);
+  bool ViewMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  void RunHandler(const std::function<void()>& handler);
   void BindControls();
   void ShowRows();
   void Command(int id, int code);
@@ -58,7 +64,12 @@ class Win32CalendarsWindow : public ICalendarsWindow {
   TOwnerWindow self_;  // what the file dialog and the error boxes belong to
   Win32OpenCalendarDialog fileDialog_;
   Win32MessageBox errors_;
+  Win32ColorDialog colorDialog_;
   TForm3 form_;
+  TViewContext viewContext_;
+  std::vector<std::unique_ptr<Win32ControlView>> views_;
+  std::map<HWND, Win32ControlView*> viewOf_;  // by each window a view owns
+  std::vector<HWND> handCursor_;
   HWND window_ = nullptr;
   std::map<std::string, HWND, std::less<>> children_;
   std::map<int, std::string> names_;  // by control id

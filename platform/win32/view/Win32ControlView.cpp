@@ -30,4 +30,25 @@ void Win32ControlView::Layout(const TDpiScale& scale) {
   ApplyFont(window_, scale);
 }
 
+namespace {
+
+bool Overlap(const TPlace& a, const TPlace& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+}
+
+}  // namespace
+
+void StackOverlaps(const std::vector<std::unique_ptr<Win32ControlView>>& views) {
+  for (size_t i = views.size(); i-- > 0;) {
+    const TControlSpec& row = views[i]->Row();
+    for (size_t j = i + 1; j < views.size(); ++j) {
+      const TControlSpec& later = views[j]->Row();
+      if (later.Parent == row.Parent && Overlap(later.Place, row.Place)) {
+        SetWindowPos(views[i]->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace zorvel

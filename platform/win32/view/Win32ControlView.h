@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/win32/graphics/Win32Font.h"
 #include "platform/win32/system/Win32Api.h"
@@ -61,5 +62,9 @@ class Win32ControlView {
   HWND window_ = nullptr;
   std::unique_ptr<TGdiFont> font_;
 };
+
+// A native window made later lies below the earlier ones; the table wants the later
+// sibling on top, so each view that a later sibling overlaps goes under them all.
+void StackOverlaps(const std::vector<std::unique_ptr<Win32ControlView>>& views);
 
 }  // namespace zorvel

@@ -32,10 +32,6 @@ bool Contains(const TPlace& outer, const TPlace& inner) {
          inner.Top + inner.Height <= outer.Top + outer.Height;
 }
 
-bool Overlap(const TPlace& a, const TPlace& b) {
-  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
-}
-
 }  // namespace
 
 Win32FormView::Win32FormView(HWND client, TForm1& form, TViewContext context)
@@ -77,11 +73,11 @@ std::unique_ptr<Win32ControlView> Win32FormView::MakeView(const TControlSpec& ro
     case TControlKind::ComboBox:
       return std::make_unique<Win32ComboBoxView>(context_, row, Required<TComboBox>(form_, row.Name));
     case TControlKind::Shape:
-      return std::make_unique<Win32ShapeView>(context_, row, form_, Bound<TShape>(form_, row.Name));
+      return std::make_unique<Win32ShapeView>(context_, row, form_.ColorBoxes(), Bound<TShape>(form_, row.Name));
     case TControlKind::Image:
-      return std::make_unique<Win32ImageView>(context_, row, form_, Bound<TImage>(form_, row.Name));
+      return std::make_unique<Win32ImageView>(context_, row, form_.ColorBoxes(), Bound<TImage>(form_, row.Name));
     case TControlKind::Panel:
-      return std::make_unique<Win32PanelView>(context_, row, form_, Bound<TPanel>(form_, row.Name));
+      return std::make_unique<Win32PanelView>(context_, row, &form_, Bound<TPanel>(form_, row.Name));
     case TControlKind::SpeedButton:
     case TControlKind::BitBtn:
       return std::make_unique<Win32SpeedButtonView>(context_, row, Bound<TSpeedButton>(form_, row.Name),
@@ -112,23 +108,8 @@ void Win32FormView::Build(int dpi) {
     });
     views_.push_back(std::move(view));
   }
-  StackOverlaps();
+  StackOverlaps(views_);
   AddHints();
-}
-
-// A native window made later lies below the earlier ones; the table wants the later
-// sibling on top, so each control that a later sibling overlaps goes under them all.
-void Win32FormView::StackOverlaps() {
-  for (size_t i = views_.size(); i-- > 0;) {
-    const TControlSpec& row = views_[i]->Row();
-    for (size_t j = i + 1; j < views_.size(); ++j) {
-      const TControlSpec& later = views_[j]->Row();
-      if (later.Parent == row.Parent && Overlap(later.Place, row.Place)) {
-        SetWindowPos(views_[i]->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        break;
-      }
-    }
-  }
 }
 
 void Win32FormView::AddHints() {

@@ -35,7 +35,6 @@ class Win32FormView {
   std::function<void()> ClickOf(const std::string& name);
   Win32PaintedView* BackdropOf(const TControlSpec& row) const;
   HWND ParentOf(const TControlSpec& row) const;
-  void StackOverlaps();
   void AddHints();
   Win32ControlView* ViewOf(HWND window) const;
 

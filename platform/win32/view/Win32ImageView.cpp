@@ -4,12 +4,12 @@
 
 namespace zorvel {
 
-Win32ImageView::Win32ImageView(const TViewContext& context, const TControlSpec& row, TForm1& form, TImage* image)
-    : Win32PaintedView(context, row), form_(form), image_(image), picture_(context.Instance, row.Picture) {
+Win32ImageView::Win32ImageView(const TViewContext& context, const TControlSpec& row, TColorBoxes& colors, TImage* image)
+    : Win32PaintedView(context, row), colors_(colors), image_(image), picture_(context.Instance, row.Picture) {
   if (image_ != nullptr) image_->Changed.Subscribe([this] { Repaint(); });
 }
 
-bool Win32ImageView::IsPipette() const { return image_ != nullptr && form_.IsPipette(*image_); }
+bool Win32ImageView::IsPipette() const { return image_ != nullptr && colors_.IsPipette(*image_); }
 
 void Win32ImageView::Paint(HDC dc, const RECT& client) {
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -34,18 +34,18 @@ void Win32ImageView::PaintUserPicture(HDC dc, const RECT& client) const {
   if (picture != nullptr) PaintPictureStretched(dc, client, *picture);
 }
 
-void Win32ImageView::RunPipette(void (TForm1::*handler)(TImage&)) {
+void Win32ImageView::RunPipette(void (TColorBoxes::*handler)(TImage&)) {
   if (!IsPipette()) return;
-  Run([this, handler] { (form_.*handler)(*image_); });
+  Run([this, handler] { (colors_.*handler)(*image_); });
 }
 
-void Win32ImageView::MouseDown() { RunPipette(&TForm1::PipetteMouseDown); }
-void Win32ImageView::MouseMove() { RunPipette(&TForm1::PipetteMouseMove); }
-void Win32ImageView::MouseUp(bool) { RunPipette(&TForm1::PipetteMouseUp); }
+void Win32ImageView::MouseDown() { RunPipette(&TColorBoxes::PipetteMouseDown); }
+void Win32ImageView::MouseMove() { RunPipette(&TColorBoxes::PipetteMouseMove); }
+void Win32ImageView::MouseUp(bool) { RunPipette(&TColorBoxes::PipetteMouseUp); }
 void Win32ImageView::MouseLost(bool byRelease) {
   if (!IsPipette()) return;
   const TMouseLoss how = byRelease ? TMouseLoss::OwnRelease : TMouseLoss::CaptureTaken;
-  Run([this, how] { form_.PipetteMouseLost(*image_, how); });
+  Run([this, how] { colors_.PipetteMouseLost(*image_, how); });
 }
 
 }  // namespace zorvel

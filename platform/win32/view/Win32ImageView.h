@@ -3,7 +3,7 @@
 
 #include "platform/win32/view/Win32PaintedView.h"
 #include "platform/win32/view/Win32ResourcePicture.h"
-#include "ui/Form1.h"
+#include "ui/ColorBoxes.h"
 
 namespace zorvel {
 
@@ -13,7 +13,7 @@ namespace zorvel {
 // preview of the chosen background picture, stretched to the frame.
 class Win32ImageView : public Win32PaintedView {
  public:
-  Win32ImageView(const TViewContext& context, const TControlSpec& row, TForm1& form, TImage* image);
+  Win32ImageView(const TViewContext& context, const TControlSpec& row, TColorBoxes& colors, TImage* image);
   void Paint(HDC dc, const RECT& client) override;
 
  protected:
@@ -25,9 +25,9 @@ class Win32ImageView : public Win32PaintedView {
  private:
   bool IsPipette() const;
   void PaintUserPicture(HDC dc, const RECT& client) const;
-  void RunPipette(void (TForm1::*handler)(TImage&));
+  void RunPipette(void (TColorBoxes::*handler)(TImage&));
 
-  TForm1& form_;
+  TColorBoxes& colors_;
   TImage* image_;
   Win32ResourcePicture picture_;
 };

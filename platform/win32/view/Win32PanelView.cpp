@@ -32,8 +32,8 @@ void DrawBevel(HDC dc, RECT& box, TBevelCut cut, int width) {
   }
 }
 
-Win32PanelView::Win32PanelView(const TViewContext& context, const TControlSpec& row, TForm1& form, TPanel* panel)
-    : Win32PaintedView(context, row), form_(form), panel_(panel) {
+Win32PanelView::Win32PanelView(const TViewContext& context, const TControlSpec& row, TForm1* form, TPanel* panel)
+    : Win32PaintedView(context, row), form_(form), panel_(form != nullptr ? panel : nullptr) {
   if (panel_ != nullptr) panel_->Changed.Subscribe([this] { UpdateFont(); });
 }
 
@@ -61,7 +61,7 @@ void Win32PanelView::Paint(HDC dc, const RECT& client) {
 
 void Win32PanelView::MouseDown() {
   if (panel_ == nullptr) return;
-  Run([this] { form_.FontPanelMouseDown(*panel_); });
+  Run([this] { form_->FontPanelMouseDown(*panel_); });
 }
 
 }  // namespace zorvel

@@ -5,11 +5,11 @@
 namespace zorvel {
 
 // A panel: its face with raised or lowered bevels and its caption centred. A font
-// panel shows the caption in its own font and colour, and a press opens its font
-// dialog.
+// panel (a panel object of the main window's form) shows the caption in its own font
+// and colour, and a press opens its font dialog.
 class Win32PanelView : public Win32PaintedView {
  public:
-  Win32PanelView(const TViewContext& context, const TControlSpec& row, TForm1& form, TPanel* panel);
+  Win32PanelView(const TViewContext& context, const TControlSpec& row, TForm1* form, TPanel* panel);
   void Paint(HDC dc, const RECT& client) override;
   TFont CurrentFont() const override { return panel_ != nullptr ? panel_->Font() : SpecFont(); }
 
@@ -21,7 +21,7 @@ class Win32PanelView : public Win32PaintedView {
  private:
   void UpdateFont();
 
-  TForm1& form_;
+  TForm1* form_;
   TPanel* panel_;
 };
 

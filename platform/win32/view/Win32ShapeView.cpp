@@ -4,8 +4,8 @@
 
 namespace zorvel {
 
-Win32ShapeView::Win32ShapeView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape)
-    : Win32PaintedView(context, row), form_(form), shape_(shape) {
+Win32ShapeView::Win32ShapeView(const TViewContext& context, const TControlSpec& row, TColorBoxes& colors, TShape* shape)
+    : Win32PaintedView(context, row), colors_(colors), shape_(shape) {
   if (shape_ != nullptr) shape_->Changed.Subscribe([this] { Repaint(); });
 }
 
@@ -23,7 +23,7 @@ void Win32ShapeView::Paint(HDC dc, const RECT& client) {
 
 void Win32ShapeView::MouseDown() {
   if (shape_ == nullptr) return;
-  Run([this] { form_.ColorBoxMouseDown(*shape_); });
+  Run([this] { colors_.BoxMouseDown(*shape_); });
 }
 
 }  // namespace zorvel

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/win32/view/Win32PaintedView.h"
-#include "ui/Form1.h"
+#include "ui/ColorBoxes.h"
 
 namespace zorvel {
 
@@ -9,7 +9,7 @@ namespace zorvel {
 // shapes of the table with no object and no outline.
 class Win32ShapeView : public Win32PaintedView {
  public:
-  Win32ShapeView(const TViewContext& context, const TControlSpec& row, TForm1& form, TShape* shape);
+  Win32ShapeView(const TViewContext& context, const TControlSpec& row, TColorBoxes& colors, TShape* shape);
   void Paint(HDC dc, const RECT& client) override;
 
  protected:
@@ -17,7 +17,7 @@ class Win32ShapeView : public Win32PaintedView {
   void MouseDown() override;
 
  private:
-  TForm1& form_;
+  TColorBoxes& colors_;
   TShape* shape_;
 };
 
