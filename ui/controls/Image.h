@@ -13,7 +13,9 @@ class TImage : public TControl {
   TImage(std::string name, bool transparent) : TControl(std::move(name)), transparent_(transparent) {}
 
   IPicture* Picture() const { return picture_.get(); }
-  void SetPicture(std::unique_ptr<IPicture> picture) {
+  // The picture for a use that may outlive a change of it (a render on another thread).
+  std::shared_ptr<IPicture> SharedPicture() const { return picture_; }
+  void SetPicture(std::shared_ptr<IPicture> picture) {
     picture_ = std::move(picture);
     Changed.Notify();
   }
@@ -22,7 +24,7 @@ class TImage : public TControl {
   void SetTransparent(bool transparent) { Assign(transparent_, transparent); }
 
  private:
-  std::unique_ptr<IPicture> picture_;
+  std::shared_ptr<IPicture> picture_;
   bool transparent_;
 };
 
