@@ -184,6 +184,10 @@ void TForm1::N3Click() {
   if (services_.CalendarsWindow.ShowModal(chosen)) Calendars = std::move(chosen);
 }
 
+void TForm1::N4Click() {
+  if (services_.Preview != nullptr) services_.Preview->Show();
+}
+
 std::function<void()> TForm1::CommandOf(std::string_view button) {
   if (button == "SpeedButton1") return [this] { SpeedButton1Click(); };
   if (button == "SpeedButton6") return [this] { SpeedButton6Click(); };
