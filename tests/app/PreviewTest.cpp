@@ -259,6 +259,31 @@ TEST(PreviewController, ARenderKeepsItsPictureWhenTheUserChoosesAnother) {
   WaitForResult([&] { return controller.TakeResult(); });
 }
 
+// Draws slowly and notes how many draws run at once.
+class TSlowPicture : public IPicture {
+ public:
+  std::atomic<int> Inside = 0, MostInside = 0;
+  int Width() const override { return 16; }
+  int Height() const override { return 16; }
+  void Draw(IBitmapDevice&, const TRect&) override {
+    const int now = ++Inside;
+    if (now > MostInside) MostInside = now;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    --Inside;
+  }
+};
+
+TEST(PreviewController, TheWindowNeverDrawsThePictureWhileARenderDrawsIt) {
+  TPreviewFixture fixture;
+  auto picture = std::make_shared<TSlowPicture>();
+  fixture.Form->Image1.SetPicture(picture);
+  fixture.Controller.Tick();
+  fakes::FakeBitmapDevice small(16, 16);
+  for (int i = 0; i < 6; ++i) fixture.Form->Image1.Picture()->Draw(small, {0, 0, 16, 16});
+  WaitForResult([&] { return fixture.Controller.TakeResult(); });
+  EXPECT_EQ(picture->MostInside, 1);
+}
+
 std::vector<uint8_t> Pixels(IBitmapDevice& bitmap) {
   const TRaster raster = bitmap.Raster();
   return {raster.Bits, raster.Bits + static_cast<size_t>(raster.Stride) * raster.Height};

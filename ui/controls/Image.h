@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "desktop/LockedPicture.h"
 #include "desktop/Picture.h"
 #include "ui/controls/Control.h"
 
@@ -15,8 +16,9 @@ class TImage : public TControl {
   IPicture* Picture() const { return picture_.get(); }
   // The picture for a use that may outlive a change of it (a render on another thread).
   std::shared_ptr<IPicture> SharedPicture() const { return picture_; }
+  // Kept so that a render on another thread and the window never draw it at once.
   void SetPicture(std::shared_ptr<IPicture> picture) {
-    picture_ = std::move(picture);
+    picture_ = LockedPicture(std::move(picture));
     Changed.Notify();
   }
 
