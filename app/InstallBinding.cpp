@@ -30,21 +30,27 @@ TAgendaTexts Agenda(const TCalendarStyle& style, const TCalendarChoice& choice,
 
 }  // namespace
 
+TCalendarReading ReadCalendarMarks(const TCalendarStyle& style, const TDate& today, const TCalendarChoice& choice,
+                                   TCalendarServices& calendars, TSubscriptionRead subscriptions) {
+  const std::string keptFolder = choice.Sources.empty() ? "" : calendars.KeptFolder();
+  ICalendarFetcher* fetcher = subscriptions == TSubscriptionRead::Fetch ? &calendars.Fetcher : nullptr;
+  const std::vector<TSourceReading> readings =
+      ReadSources(choice, {calendars.Files, keptFolder, fetcher, DayText(today)});
+  const std::vector<const TIcsCalendar*> read = ReadCalendars(readings);
+  TCalendarReading reading;
+  reading.Marks.Days = MonthDayMarks(choice, read, today.Year, today.Month);
+  reading.Marks.EventDays = MonthEventDays(choice, read, today.Year, today.Month, calendars.LocalOffset);
+  reading.Marks.Agenda = Agenda(style, choice, read, calendars);
+  for (const TSourceReading& one : readings) reading.States.push_back(one.State);
+  return reading;
+}
+
 TInstallRunner BindInstallCommand(TInstallContext& context, TCalendarServices& calendars) {
   return [&context, &calendars](const TCalendarStyle& style, int weekStartCode, const TDate& today,
                                 const TCalendarChoice& choice) {
-    const std::string keptFolder = choice.Sources.empty() ? "" : calendars.KeptFolder();
-    const std::vector<TSourceReading> readings =
-        ReadSources(choice, {calendars.Files, keptFolder, &calendars.Fetcher, DayText(today)});
-    const std::vector<const TIcsCalendar*> read = ReadCalendars(readings);
-    TCalendarMarks marks;
-    marks.Days = MonthDayMarks(choice, read, today.Year, today.Month);
-    marks.EventDays = MonthEventDays(choice, read, today.Year, today.Month, calendars.LocalOffset);
-    marks.Agenda = Agenda(style, choice, read, calendars);
-    RunInstallCommand(style, weekStartCode, today, context, marks);
-    TSourceStates states;
-    for (const TSourceReading& reading : readings) states.push_back(reading.State);
-    return states;
+    TCalendarReading reading = ReadCalendarMarks(style, today, choice, calendars, TSubscriptionRead::Fetch);
+    RunInstallCommand(style, weekStartCode, today, context, reading.Marks);
+    return reading.States;
   };
 }
 

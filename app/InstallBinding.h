@@ -27,6 +27,19 @@ struct TCalendarServices {
   TToSystemText ToSystemText;
 };
 
+// What the sources say of today's month, and how each fared, in the choice's order.
+struct TCalendarReading {
+  TCalendarMarks Marks;
+  TSourceStates States;
+};
+
+// Whether subscriptions are fetched, or only their kept copies read (nothing written).
+enum class TSubscriptionRead { Fetch, KeptCopiesOnly };
+
+// The sources read and the month's days marked as an install marks them.
+TCalendarReading ReadCalendarMarks(const TCalendarStyle& style, const TDate& today, const TCalendarChoice& choice,
+                                   TCalendarServices& calendars, TSubscriptionRead subscriptions);
+
 // The install command as the window, the automatic start and the refresh start it: the
 // sources are read, the month's days marked, then the calendar painted and installed. A
 // source never stops the install; how each fared is returned. Both must outlive the runner.

@@ -188,6 +188,10 @@ void TForm1::N3Click() {
   Agenda = chosen.Agenda;
 }
 
+void TForm1::N4Click() {
+  if (services_.Preview != nullptr) services_.Preview->Show();
+}
+
 std::function<void()> TForm1::CommandOf(std::string_view button) {
   if (button == "SpeedButton1") return [this] { SpeedButton1Click(); };
   if (button == "SpeedButton6") return [this] { SpeedButton6Click(); };

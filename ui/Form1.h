@@ -146,6 +146,8 @@ class TForm1 {
   void N2Click();
   // "Календари…": the dialog edits a copy; OK keeps it for the next install.
   void N3Click();
+  // "Предварительный просмотр": the wallpaper as an install would make it now.
+  void N4Click();
   // How a source fared in this run's last install that read it; empty when none did.
   TSourceState SourceStateOf(const TCalendarSource& source) const;
 

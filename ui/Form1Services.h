@@ -11,6 +11,7 @@
 #include "ui/CalendarsWindow.h"
 #include "ui/DailySchedule.h"
 #include "ui/InstallRunner.h"
+#include "ui/PreviewWindow.h"
 #include "ui/ScreenAccess.h"
 #include "ui/WindowHost.h"
 #include "ui/dialogs/Dialogs.h"
@@ -38,6 +39,8 @@ struct TForm1Services {
   TInstallRunner Install;
   // Our own UTF-8 messages as the error box takes its text (system text).
   std::function<std::string(const std::string&)> Utf8ToSystem = [](const std::string& text) { return text; };
+  // The preview window; none where the platform has no preview.
+  IPreviewWindow* Preview = nullptr;
 };
 
 }  // namespace zorvel

@@ -40,6 +40,7 @@ std::function<void()> FormEvent(TProgramLifecycle& lifecycle, std::function<void
 void MenuItemClick(TForm1& form, IMessageBox& errors, const std::string& item) {
   if (item == "N1") form.N1Click();
   if (item == "N3") form.N3Click();
+  if (item == "N4") form.N4Click();
   if (item != form.N2.Name()) return;
   if (form.N2.Enabled()) {
     form.N2Click();

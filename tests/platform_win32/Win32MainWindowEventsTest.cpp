@@ -38,7 +38,8 @@ TEST_F(MainWindowEventsTest, MenuItemsReachTheFormByTheirNames) {
   SendMessageW(window.Handle(), WM_COMMAND, Command(0), 0);
   SendMessageW(window.Handle(), WM_COMMAND, Command(1), 0);
   SendMessageW(window.Handle(), WM_COMMAND, Command(2), 0);
-  EXPECT_EQ(chosen, (std::vector<std::string>{"N1", "N2", "N3"}));
+  SendMessageW(window.Handle(), WM_COMMAND, Command(3), 0);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"N1", "N2", "N4", "N3"}));
 }
 
 // The system sends no command for a greyed item; chosen with the mouse, the form still

@@ -45,13 +45,14 @@ TEST(Win32MainWindow, MenuBarHoldsTheTablesItemsWithoutSubmenus) {
   Win32MainWindow window(GetModuleHandleW(nullptr));
   HMENU menu = GetMenu(window.Handle());
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(GetMenuItemCount(menu), 3);
+  ASSERT_EQ(GetMenuItemCount(menu), 4);
   EXPECT_EQ(MenuText(menu, 0), "О программе");
   EXPECT_EQ(MenuText(menu, 1), "Обновлять календарь каждый день");
-  EXPECT_EQ(MenuText(menu, 2), "Календари…");
-  for (int item = 0; item < 3; ++item) EXPECT_EQ(GetSubMenu(menu, item), nullptr);
+  EXPECT_EQ(MenuText(menu, 2), "Предварительный просмотр");
+  EXPECT_EQ(MenuText(menu, 3), "Календари…");
+  for (int item = 0; item < 4; ++item) EXPECT_EQ(GetSubMenu(menu, item), nullptr);
   // Choosing them must not close or break the window.
-  for (int item = 0; item < 3; ++item) SendMessageW(window.Handle(), WM_COMMAND, GetMenuItemID(menu, item), 0);
+  for (int item = 0; item < 4; ++item) SendMessageW(window.Handle(), WM_COMMAND, GetMenuItemID(menu, item), 0);
   EXPECT_TRUE(IsWindow(window.Handle()));
 }
 
@@ -94,7 +95,7 @@ TEST(Win32MainWindow, FrameFollowsTheTable) {
   GetClientRect(window.Handle(), &client);
   EXPECT_EQ(client.right, 500);
   EXPECT_EQ(client.bottom, 320);
-  EXPECT_EQ(MenuText(GetMenu(window.Handle()), 3), "Третий");
+  EXPECT_EQ(MenuText(GetMenu(window.Handle()), 4), "Третий");
 }
 
 TEST(Win32MainWindow, FirstShowingCentresOnTheScreen) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "desktop/LockedPicture.h"
 #include "desktop/Picture.h"
 #include "ui/controls/Control.h"
 
@@ -13,8 +14,11 @@ class TImage : public TControl {
   TImage(std::string name, bool transparent) : TControl(std::move(name)), transparent_(transparent) {}
 
   IPicture* Picture() const { return picture_.get(); }
-  void SetPicture(std::unique_ptr<IPicture> picture) {
-    picture_ = std::move(picture);
+  // The picture for a use that may outlive a change of it (a render on another thread).
+  std::shared_ptr<IPicture> SharedPicture() const { return picture_; }
+  // Kept so that a render on another thread and the window never draw it at once.
+  void SetPicture(std::shared_ptr<IPicture> picture) {
+    picture_ = LockedPicture(std::move(picture));
     Changed.Notify();
   }
 
@@ -22,7 +26,7 @@ class TImage : public TControl {
   void SetTransparent(bool transparent) { Assign(transparent_, transparent); }
 
  private:
-  std::unique_ptr<IPicture> picture_;
+  std::shared_ptr<IPicture> picture_;
   bool transparent_;
 };
 

@@ -63,6 +63,7 @@ void AddNonVisual(std::vector<TControlSpec>& controls) {
   TControlSpec& daily = Add(controls, TControlKind::MenuItem, "N2", {}, "MainMenu1");
   daily.Caption = "Обновлять календарь каждый день";
   daily.Checkable = true;
+  Add(controls, TControlKind::MenuItem, "N4", {}, "MainMenu1").Caption = "Предварительный просмотр";
   Add(controls, TControlKind::MenuItem, "N3", {}, "MainMenu1").Caption = "Календари…";
 
   TControlSpec& picture = Add(controls, TControlKind::OpenPictureDialog, "OpenPictureDialog1", {});

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zorvel {
+
+// The platform's live preview of the wallpaper, a window of its own beside the main one.
+class IPreviewWindow {
+ public:
+  virtual ~IPreviewWindow() = default;
+  // Opens the window, or brings the open one to the front.
+  virtual void Show() = 0;
+};
+
+}  // namespace zorvel
