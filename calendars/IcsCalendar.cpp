@@ -92,7 +92,10 @@ void TakeRecurrences(icalcomponent* event, TIcsEvent& result) {
     if (IsUsable(time)) result.RecurrenceDates.push_back(TimeOf(time, ZoneOf(p)));
   });
   ForEachProperty(event, ICAL_EXDATE_PROPERTY, [&](icalproperty* p) {
-    const icaltimetype time = icalproperty_get_exdate(p);
+    // Its value as written, the TZID taken apart as for the other times: libical's getter
+    // looks the TZID up in its list of zones by name, most of the reading of a calendar of
+    // series in named zones.
+    const icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(p));
     if (IsUsable(time)) result.ExceptionDates.push_back(TimeOf(time, ZoneOf(p)));
   });
   if (icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
