@@ -171,7 +171,8 @@ class TTimedExpansion {
     if (rule.freq == ICAL_NO_RECURRENCE) return;
     // Two days before the window cover any zone's distance from local time.
     const int skipTo = static_cast<int>(DayOf(window_.First - length)) - 2;
-    const icaltimetype start = WallOf(event.Start.Date, event.Start, zone);
+    // Only its weekday is asked: no need to go through its text.
+    const icaltimetype start = WallFields(event.Start.Date, event.Start, zone);
     if (const std::optional<int> step = StepDays(rule, start)) {
       FollowSteps(rule, *step, event, zone, skipTo, starts);
     } else {
