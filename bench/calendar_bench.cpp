@@ -4,10 +4,9 @@
 // agenda are counted), against the same calendar without it.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "bench/BenchSubscription.h"
 #include "calendars/Agenda.h"
 #include "calendars/DayNumber.h"
 #include "calendars/EventOccurrences.h"
@@ -29,34 +28,6 @@ namespace {
 
 constexpr TDate kToday{2027, 1, 21};
 constexpr int kWidth = 3840, kHeight = 2160;
-constexpr int kEvents = 1000;
-
-const char* const kZones[] = {"America/New_York", "Europe/Berlin", "Asia/Tokyo", "Europe/Moscow", "Australia/Sydney"};
-
-// Weekly series begun between 2015 and 2026 in five zones, a third ended by UNTIL, a sixth
-// by COUNT, each with an EXDATE; every tenth a single event instead.
-std::string Subscription() {
-  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//RU\r\n";
-  char line[256];
-  for (int i = 0; i < kEvents; ++i) {
-    const int year = 2015 + i % 12, month = 1 + i % 12, day = 1 + i % 28, hour = 7 + i % 14;
-    const char* zone = kZones[i % 5];
-    text +=
-        "BEGIN:VEVENT\r\nUID:" + std::to_string(i) + "@bench\r\nSUMMARY:Событие номер " + std::to_string(i) + "\r\n";
-    std::snprintf(line, sizeof line, "DTSTART;TZID=%s:%04d%02d%02dT%02d0000\r\nDTEND;TZID=%s:%04d%02d%02dT%02d3000\r\n",
-                  zone, year, month, day, hour, zone, year, month, day, hour);
-    text += line;
-    if (i % 10 != 9) {
-      text += i % 3 == 0   ? "RRULE:FREQ=WEEKLY;UNTIL=20280101T000000Z\r\n"
-              : i % 6 == 1 ? "RRULE:FREQ=WEEKLY;COUNT=400\r\n"
-                           : "RRULE:FREQ=WEEKLY\r\n";
-      std::snprintf(line, sizeof line, "EXDATE;TZID=%s:%04d%02d%02dT%02d0000\r\n", zone, year + 1, month, day, hour);
-      text += line;
-    }
-    text += "END:VEVENT\r\n";
-  }
-  return text + "END:VCALENDAR\r\n";
-}
 
 void Fill(TCanvas& canvas, const TCalendarStyle& style) {
   canvas.BrushStyle = TBrushStyle::bsSolid;
@@ -98,7 +69,7 @@ struct TBench {
 
 // The reading of the kept copy alone, for the share of the whole the parsing takes.
 void BM_ReadKeptCopy(benchmark::State& state) {
-  const std::string kept = Subscription();
+  const std::string kept = BenchSubscription(kToday.Year);
   for (auto _ : state) benchmark::DoNotOptimize(ReadIcsCalendar(kept).Events.size());
 }
 
@@ -106,7 +77,7 @@ BENCHMARK(BM_ReadKeptCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 
 void BM_CalendarPart(benchmark::State& state) {
   TBench bench;
-  const std::string kept = Subscription();
+  const std::string kept = BenchSubscription(kToday.Year);
   const bool withSubscription = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();

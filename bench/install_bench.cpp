@@ -8,6 +8,10 @@
 //   install_bench              runs every side and prints the table
 //   install_bench --child ...  one in-process install (used by the bench itself)
 //
+// The in-process install is also run with a subscription of 1,000 events whose kept copy
+// is in the data folder (its fetch fails at once, as offline): the time with it, and the
+// same less the reading of the kept copy, measured apart in the same child.
+//
 // ZORVEL_BENCH_PROGRAM names the program (default: build/linux/zorvel beside the bench),
 // ZORVEL_BENCH_CONVERT ImageMagick's convert, ZORVEL_BENCH_RUNS the number of runs.
 
@@ -31,12 +35,20 @@
 #include <string>
 #include <vector>
 
+#include "app/InstallBinding.h"
 #include "app/InstallCommand.h"
 #include "base/Error.h"
 #include "bench/BenchPhoto.h"
+#include "bench/BenchSubscription.h"
+#include "calendars/DayNumber.h"
+#include "calendars/EventOccurrences.h"
+#include "calendars/KeptCopy.h"
 #include "platform/linux/desktop/QtDesktopServices.h"
 #include "platform/linux/graphics/QtGraphicsPlatform.h"
 #include "platform/linux/picture/QtPictureLoader.h"
+#include "platform/linux/system/LinuxLocalOffset.h"
+#include "platform/linux/system/QtDateFormat.h"
+#include "platform/linux/system/QtFileAccess.h"
 #include "platform/linux/system/QtLocaleNames.h"
 #include "render/CalendarStyle.h"
 
@@ -55,6 +67,8 @@ constexpr int kDefaultRuns = 7;
 // December 2007 has six week lines, the most work a month can give.
 constexpr TDate kToday{2007, 12, 21};
 constexpr const char* kWallpaperName = "MonPapierPeint.bmp";
+constexpr const char* kSubscription = "https://calendar.bench.test/shared.ics";
+constexpr int kAgendaLines = 10;
 
 // ---------------------------------------------------------------- the in-process install
 
@@ -62,11 +76,51 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The subscription's fetch when the network is away: its kept copy serves.
+class TOfflineFetcher : public ICalendarFetcher {
+ public:
+  TFetchResult Fetch(const TFetchRequest&) override { return {}; }
+};
+
+void WriteKeptCopy(const std::string& folder) {
+  std::ofstream file(folder + "/" + KeptCopyNames(kSubscription).Text, std::ios::binary | std::ios::trunc);
+  file << BenchSubscription(kToday.Year);
+  if (!file) throw TError("Cannot write the kept copy in " + folder);
+}
+
+// How long the reading of the kept copy alone takes, once the install has run.
+double ParseMilliseconds(const std::string& keptFolder) {
+  QtFileAccess files;
+  const std::optional<std::string> text =
+      files.ReadFileUpTo(keptFolder + "/" + KeptCopyNames(kSubscription).Text, kCalendarTextLimit);
+  if (!text) throw TError("No kept copy in " + keptFolder);
+  const auto start = std::chrono::steady_clock::now();
+  const TIcsCalendar calendar = ReadIcsCalendar(*text);
+  if (calendar.Events.size() != static_cast<size_t>(kBenchEvents)) throw TError("The kept copy lost events");
+  return MillisecondsSince(start);
+}
+
+// The install as the program binds it, the subscription read from its kept copy and its
+// agenda shown, at noon of the bench's day.
+void InstallWithEvents(const TCalendarStyle& style, TInstallContext& context, const std::string& keptFolder) {
+  QtFileAccess files;
+  TOfflineFetcher fetcher;
+  QtDateFormat dates;
+  const long long noon = DayNumberOf(kToday) * kSecondsInDay + 12 * 3600;
+  TCalendarServices services{files,  fetcher, [&] { return keptFolder; }, LinuxLocalOffset, [noon] { return noon; },
+                             &dates, {}};
+  TCalendarStyle withAgenda = style;
+  withAgenda.Agenda = {true, kAgendaLines};
+  BindInstallCommand(context, services)(withAgenda, WeekStartCode(style.WeekStart), kToday,
+                                        {false, {{TSourceRole::Events, kSubscription}}});
+}
+
 // The install command with the real desktop of the bench's X display (a bare X11
 // session: the root window's pixmap), timed from the photo's load to the pixmap on
-// screen, without the process's start and Qt's.
+// screen, without the process's start and Qt's. With a kept folder, the subscription's
+// install, then the reading of its kept copy alone.
 int RunChild(int argc, char** argv) {
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 4) return 2;
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
   try {
@@ -81,8 +135,14 @@ int RunChild(int argc, char** argv) {
     style.PictureArrangement = paStretch;
     QtDesktopServices desktop;
     TInstallContext context{graphics, desktop, names};
-    RunInstallCommand(style, WeekStartCode(style.WeekStart), kToday, context);
-    std::printf("%.3f\n", MillisecondsSince(start));
+    if (argc == 4) {
+      InstallWithEvents(style, context, argv[3]);
+      const double installMs = MillisecondsSince(start);
+      std::printf("%.0f %.0f\n", 1000 * installMs, 1000 * ParseMilliseconds(argv[3]));
+    } else {
+      RunInstallCommand(style, WeekStartCode(style.WeekStart), kToday, context);
+      std::printf("%.0f\n", 1000 * MillisecondsSince(start));
+    }
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "install failed: %s\n", error.what());
@@ -285,14 +345,22 @@ double Median(std::vector<double> values) {
 }
 
 struct TSide {
-  std::vector<double> WallMs, PeakMiB, InnerMs;
+  std::vector<double> WallMs, PeakMiB, InnerMs, WithoutParseMs;
   void Add(const TRun& run) {
     WallMs.push_back(run.WallMs);
     PeakMiB.push_back(run.PeakMiB);
-    if (!run.Output.empty()) InnerMs.push_back(std::strtod(run.Output.c_str(), nullptr));
+    if (run.Output.empty()) return;
+    // "install" or "install parse", in microseconds: Qt has set the child's numeric locale
+    // from the environment, and a decimal comma would cut the figures here.
+    char* rest = nullptr;
+    const double inner = std::strtod(run.Output.c_str(), &rest) / 1000;
+    InnerMs.push_back(inner);
+    const double parse = std::strtod(rest, nullptr) / 1000;
+    if (parse > 0) WithoutParseMs.push_back(inner - parse);
   }
   double Time() const { return Median(WallMs); }
   double Inner() const { return Median(InnerMs); }
+  double InnerWithoutParse() const { return Median(WithoutParseMs); }
   double Peak() const { return Median(PeakMiB); }
 };
 
@@ -319,6 +387,7 @@ class TScreenBench {
   void Round(bool measured) {
     Add(measured, process_, RunProcess(tools_.Photo));
     Add(measured, inProcess_, RunInProcess());
+    Add(measured, withEvents_, RunInProcess(folder_ + "/data/zorvel"));
     Add(measured, djpeg_, RunDjpeg());
     Add(measured, magick_, RunConvert(tools_.Photo));
     Add(measured, pngProcess_, RunProcess(tools_.PhotoPng));
@@ -354,8 +423,15 @@ class TScreenBench {
     CheckWallpaper(Wallpaper(), screen_, "zorvel");
     return run;
   }
-  TRun RunInProcess() {
-    TRun run = Measure({{tools_.Self, "--child", tools_.Photo}, env_, {}, folder_ + "/child-output.txt"});
+  // With a kept folder: the subscription kept there is read too.
+  TRun RunInProcess(const std::string& keptFolder = "") {
+    std::vector<std::string> args{tools_.Self, "--child", tools_.Photo};
+    if (!keptFolder.empty()) {
+      std::filesystem::create_directories(keptFolder);
+      WriteKeptCopy(keptFolder);
+      args.push_back(keptFolder);
+    }
+    TRun run = Measure({args, env_, {}, folder_ + "/child-output.txt"});
     CheckWallpaper(Wallpaper(), screen_, "install_bench --child");
     return run;
   }
@@ -382,7 +458,7 @@ class TScreenBench {
   TXvfb xvfb_;
   std::string folder_;
   std::vector<std::string> env_;
-  TSide process_, inProcess_, djpeg_, magick_, pngProcess_, pngMagick_;
+  TSide process_, inProcess_, withEvents_, djpeg_, magick_, pngProcess_, pngMagick_;
 };
 
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -401,6 +477,11 @@ void TScreenBench::Print() const {
   std::printf("  %-36s %9.1f %9.1f %9.2fx  <= %.1fx %s\n", "zorvel, install in-process", inProcess_.Inner(),
               inProcess_.Peak(), inProcess_.Inner() / floorMs, inProcessGoal,
               Verdict(inProcess_.Inner() <= inProcessGoal * floorMs));
+  const double extra = withEvents_.Inner() / inProcess_.Inner() - 1;
+  std::printf("  %-36s %9.1f %9.1f %+9.1f%%  <= +10%% of the install %s\n", "  with 1,000 events (kept copy)",
+              withEvents_.Inner(), withEvents_.Peak(), 100 * extra, Verdict(extra <= 0.10));
+  std::printf("  %-36s %9.1f %9s %+9.1f%%\n", "  the same, its reading taken out", withEvents_.InnerWithoutParse(), "",
+              100 * (withEvents_.InnerWithoutParse() / inProcess_.Inner() - 1));
   std::printf("  %-36s %9.1f %9.1f %10s\n", (floor + " (floor)").c_str(), floorMs, djpeg_.Peak(), "1.00x");
   std::printf("  %-36s %9.1f %9.1f %9.2fx  ImageMagick / zorvel process >= 8x %s\n", "ImageMagick convert",
               magick_.Time(), magick_.Peak(), magick_.Time() / process_.Time(),

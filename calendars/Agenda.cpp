@@ -8,6 +8,8 @@
 namespace zorvel {
 namespace {
 
+constexpr int kFirstLookAheadDays = 7;
+
 TDayRange YearAhead(long long now) {
   const TDate today = DateOfDayNumber(LocalDayOf(now));
   TDate last = today;
@@ -18,6 +20,24 @@ TDayRange YearAhead(long long now) {
 
 bool NotEnded(const TEventOccurrence& occurrence, long long now) {
   return occurrence.End > now || (occurrence.End == occurrence.Start && occurrence.Start >= now);
+}
+
+// The occurrences of the events sources within `range` that have not ended at `now`, in the
+// order they start.
+std::vector<TEventOccurrence> NotEndedOccurrences(const TCalendarChoice& choice,
+                                                  const std::vector<const TIcsCalendar*>& calendars,
+                                                  const TDayRange& range, long long now,
+                                                  const TLocalOffset& localOffset) {
+  std::vector<TEventOccurrence> ahead;
+  for (size_t i = 0; i < choice.Sources.size() && i < calendars.size(); ++i) {
+    if (calendars[i] == nullptr || choice.Sources[i].Role != TSourceRole::Events) continue;
+    for (const TEventOccurrence& occurrence : EventOccurrences(*calendars[i], range, localOffset)) {
+      if (NotEnded(occurrence, now)) ahead.push_back(occurrence);
+    }
+  }
+  std::stable_sort(ahead.begin(), ahead.end(),
+                   [](const TEventOccurrence& a, const TEventOccurrence& b) { return a.Start < b.Start; });
+  return ahead;
 }
 
 TAgendaEvent AgendaEventOf(const TEventOccurrence& occurrence) {
@@ -36,16 +56,18 @@ TAgendaEvent AgendaEventOf(const TEventOccurrence& occurrence) {
 std::vector<TAgendaEvent> UpcomingEvents(const TCalendarChoice& choice,
                                          const std::vector<const TIcsCalendar*>& calendars, long long now, int count,
                                          const TLocalOffset& localOffset) {
+  const TDayRange year = YearAhead(now);
   std::vector<TEventOccurrence> ahead;
-  const TDayRange range = YearAhead(now);
-  for (size_t i = 0; i < choice.Sources.size() && i < calendars.size(); ++i) {
-    if (calendars[i] == nullptr || choice.Sources[i].Role != TSourceRole::Events) continue;
-    for (const TEventOccurrence& occurrence : EventOccurrences(*calendars[i], range, localOffset)) {
-      if (NotEnded(occurrence, now)) ahead.push_back(occurrence);
-    }
+  // A busy calendar fills the few lines within days, and a year of every series would cost
+  // many times the rest of the calendar: the look-ahead grows only while the lines are not
+  // filled. All that a shorter look-ahead finds starts before what it leaves out, so the
+  // lines are the same.
+  for (int days = kFirstLookAheadDays;; days *= 4) {
+    const int last = std::min(DayNumberOf(year.First) + days, DayNumberOf(year.Last));
+    const TDayRange range{year.First, DateOfDayNumber(last)};
+    ahead = NotEndedOccurrences(choice, calendars, range, now, localOffset);
+    if (static_cast<int>(ahead.size()) >= count || range.Last == year.Last) break;
   }
-  std::stable_sort(ahead.begin(), ahead.end(),
-                   [](const TEventOccurrence& a, const TEventOccurrence& b) { return a.Start < b.Start; });
   std::vector<TAgendaEvent> events;
   for (size_t i = 0; i < ahead.size() && static_cast<int>(i) < count; ++i) events.push_back(AgendaEventOf(ahead[i]));
   return events;

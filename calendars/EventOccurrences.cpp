@@ -113,6 +113,9 @@ struct TWindow {
   bool Touches(long long start, long long end) const {
     return start < End && (end > First || (end == start && start >= First));
   }
+  // Whether a start (UTC, or floating) is local past the window in any zone, without asking
+  // the system's zone: a series is followed a little further, and Touches drops the rest.
+  bool Passed(long long instant) const { return instant >= End + 2 * kSecondsInDay; }
 };
 
 class TTimedExpansion {
@@ -171,7 +174,8 @@ class TTimedExpansion {
     if (rule.freq == ICAL_NO_RECURRENCE) return;
     // Two days before the window cover any zone's distance from local time.
     const int skipTo = static_cast<int>(DayOf(window_.First - length)) - 2;
-    const icaltimetype start = WallOf(event.Start.Date, event.Start, zone);
+    // Only its weekday is asked: no need to go through its text.
+    const icaltimetype start = WallFields(event.Start.Date, event.Start, zone);
     if (const std::optional<int> step = StepDays(rule, start)) {
       FollowSteps(rule, *step, event, zone, skipTo, starts);
     } else {
@@ -198,7 +202,7 @@ class TTimedExpansion {
       if (hasUntil && (rule.until.is_date ? day > DayNumberOf({rule.until.year, rule.until.month, rule.until.day})
                                           : instant > until))
         return;
-      if (times_.Local(instant, zone) >= window_.End) return;
+      if (window_.Passed(instant)) return;
       starts.insert(instant);
     }
   }
@@ -215,7 +219,7 @@ class TTimedExpansion {
       const icaltimetype next = icalrecur_iterator_next(iterator.get());
       if (icaltime_is_null_time(next)) return;
       const long long instant = times_.Instant(next, zone);
-      if (times_.Local(instant, zone) >= window_.End) return;
+      if (window_.Passed(instant)) return;
       starts.insert(instant);
     }
   }

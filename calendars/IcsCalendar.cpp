@@ -3,7 +3,12 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "base/Error.h"
 #include "calendars/DayNumber.h"
@@ -13,6 +18,12 @@ namespace zorvel {
 namespace {
 
 constexpr size_t kSummaryLimit = 1024;
+// Reading events is most of an install with a large subscription: a few threads share it
+// when there are enough events to pay for them. Only events of a real size are handed
+// around, so that the trees libical builds for several at once stay small.
+constexpr unsigned kReadingThreads = 4;
+constexpr size_t kEventsPerThread = 100;
+constexpr size_t kSharedEventTextLimit = 16 * 1024;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 struct TComponentFree {
@@ -92,7 +103,10 @@ void TakeRecurrences(icalcomponent* event, TIcsEvent& result) {
     if (IsUsable(time)) result.RecurrenceDates.push_back(TimeOf(time, ZoneOf(p)));
   });
   ForEachProperty(event, ICAL_EXDATE_PROPERTY, [&](icalproperty* p) {
-    const icaltimetype time = icalproperty_get_exdate(p);
+    // Its value as written, the TZID taken apart as for the other times: libical's getter
+    // looks the TZID up in its list of zones by name, most of the reading of a calendar of
+    // series in named zones.
+    const icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(p));
     if (IsUsable(time)) result.ExceptionDates.push_back(TimeOf(time, ZoneOf(p)));
   });
   if (icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
@@ -125,6 +139,52 @@ std::optional<TIcsEvent> ParseEvent(std::string_view text) {
   return event == nullptr ? std::nullopt : EventOf(event);
 }
 
+// Each event is a libical tree of its own, and libical keeps its scratch buffers and its
+// error state per thread, so events are read side by side; whatever is thrown in a helper
+// is thrown here. Where no thread can be had, this one reads them all: the same events.
+class TEventReading {
+ public:
+  explicit TEventReading(const std::vector<std::string_view>& texts) : texts_(texts), events_(texts.size()) {}
+
+  std::vector<std::optional<TIcsEvent>> Read() {
+    std::vector<std::thread> helpers;
+    const size_t wanted = std::min<size_t>(kReadingThreads, texts_.size() / kEventsPerThread);
+    for (size_t i = 1; i < wanted; ++i) {
+      try {
+        helpers.emplace_back([this] { ReadShared(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    ReadShared();
+    for (std::thread& helper : helpers) helper.join();
+    if (failure_) std::rethrow_exception(failure_);
+    for (size_t i = 0; i < texts_.size(); ++i) {
+      if (texts_[i].size() > kSharedEventTextLimit) events_[i] = ParseEvent(texts_[i]);
+    }
+    return std::move(events_);
+  }
+
+ private:
+  void ReadShared() {
+    try {
+      for (size_t i = next_++; i < texts_.size(); i = next_++) {
+        if (texts_[i].size() <= kSharedEventTextLimit) events_[i] = ParseEvent(texts_[i]);
+      }
+    } catch (...) {
+      const std::lock_guard lock(failureMutex_);
+      if (!failure_) failure_ = std::current_exception();
+      next_ = texts_.size();
+    }
+  }
+
+  const std::vector<std::string_view>& texts_;
+  std::vector<std::optional<TIcsEvent>> events_;
+  std::atomic<size_t> next_{0};
+  std::mutex failureMutex_;
+  std::exception_ptr failure_;
+};
+
 }  // namespace
 
 TIcsCalendar ReadIcsCalendar(std::string_view text) {
@@ -137,8 +197,8 @@ TIcsCalendar ReadIcsCalendar(std::string_view text) {
   }
   // libical builds the whole tree of a text at about sixteen times its size: each event
   // is handed to it alone, so that a large calendar costs what its events are worth.
-  for (const std::string_view event : texts.Events) {
-    if (std::optional<TIcsEvent> parsed = ParseEvent(event)) {
+  for (std::optional<TIcsEvent>& parsed : TEventReading(texts.Events).Read()) {
+    if (parsed) {
       calendar.Events.push_back(std::move(*parsed));
     } else {
       ++calendar.SkippedEvents;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,27 @@ TEST(Agenda, FewerWhenFewerRemainWithinTwelveMonths) {
       "BEGIN:VEVENT\nUID:b\nSUMMARY:Через год с лишним\nDTSTART;VALUE=DATE:20280201\nEND:VEVENT"));
   EXPECT_THAT(UpcomingEvents({false, {{TSourceRole::Events, "e.ics"}}}, {&calendar}, kNow, 10, kMoscow),
               ElementsAre(TAgendaEvent{{2027, 3, 1}, false, 0, 0, "Отпуск"}));
+}
+
+// Around the end of the first week looked at, across two sources: a longer event begun before
+// today, starts on the week's last local day and just after it, and a series months ahead.
+TEST(Agenda, TheSameLinesWhateverTheLookAheadTheyNeed) {
+  const TIcsCalendar first = ReadIcsCalendar(CalendarText(
+      "BEGIN:VEVENT\nUID:late\nSUMMARY:Поздно\nDTSTART:20270117T203000Z\nEND:VEVENT\n"
+      "BEGIN:VEVENT\nUID:may\nSUMMARY:Май\nDTSTART:20270503T060000Z\nRRULE:FREQ=WEEKLY;COUNT=3\nEND:VEVENT"));
+  const TIcsCalendar second = ReadIcsCalendar(CalendarText(
+      "BEGIN:VEVENT\nUID:long\nSUMMARY:Сборы\nDTSTART;VALUE=DATE:20270105\nDTEND;VALUE=DATE:20270112\nEND:VEVENT\n"
+      "BEGIN:VEVENT\nUID:next\nSUMMARY:Наутро\nDTSTART;VALUE=DATE:20270118\nEND:VEVENT\n"
+      "BEGIN:VEVENT\nUID:midnight\nSUMMARY:Полночь\nDTSTART:20270116T210000Z\nEND:VEVENT"));
+  const std::vector<TAgendaEvent> all{{{2027, 1, 5}, false, 0, 0, "Сборы"},    {{2027, 1, 17}, true, 0, 0, "Полночь"},
+                                      {{2027, 1, 17}, true, 23, 30, "Поздно"}, {{2027, 1, 18}, false, 0, 0, "Наутро"},
+                                      {{2027, 5, 3}, true, 9, 0, "Май"},       {{2027, 5, 10}, true, 9, 0, "Май"},
+                                      {{2027, 5, 17}, true, 9, 0, "Май"}};
+  const TCalendarChoice choice{false, {{TSourceRole::Events, "a.ics"}, {TSourceRole::Events, "b.ics"}}};
+  for (int count = 1; count <= 8; ++count) {
+    const std::vector<TAgendaEvent> expected(all.begin(), all.begin() + std::min<size_t>(count, all.size()));
+    EXPECT_EQ(UpcomingEvents(choice, {&first, &second}, kNow, count, kMoscow), expected) << count << " lines";
+  }
 }
 
 TEST(Agenda, OnlyEventsSourcesHaveAnAgenda) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/Error.h"
 #include "calendars/IcsExpansion.h"
@@ -46,6 +47,30 @@ TEST(IcsCalendar, AnEventPastItsBoundIsSkipped) {
   ASSERT_EQ(calendar.Events.size(), 1u);
   EXPECT_EQ(calendar.Events[0].Uid, "c");
   EXPECT_EQ(calendar.SkippedEvents, 1u);
+}
+
+// Enough events for them to be read side by side: every one in its place, those without a
+// start counted, and a long one (a description of pages) among them kept.
+TEST(IcsCalendar, ManyEventsKeepTheirOrder) {
+  std::string events;
+  std::vector<std::string> kept;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string uid = "e" + std::to_string(i);
+    events += "BEGIN:VEVENT\nUID:" + uid + "\n";
+    if (i % 7 == 3) {
+      events += "SUMMARY:no start\nEND:VEVENT\n";
+      continue;
+    }
+    if (i == 501) events += "DESCRIPTION:" + std::string(40 * 1024, 'x') + "\n";
+    events += "DTSTART;VALUE=DATE:2027" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) + "10\n" +
+              "END:VEVENT\n";
+    kept.push_back(uid);
+  }
+  const TIcsCalendar calendar = ReadIcsCalendar(CalendarText(events.substr(0, events.size() - 1)));
+  std::vector<std::string> uids;
+  for (const TIcsEvent& event : calendar.Events) uids.push_back(event.Uid);
+  EXPECT_EQ(uids, kept);
+  EXPECT_EQ(calendar.SkippedEvents, 1000 - kept.size());
 }
 
 TEST(IcsCalendar, MalformedTextsAreRefusedInRussian) {
