@@ -175,7 +175,10 @@ bool ReadNumbers(const std::string& value, int* numbers, size_t count) {
 
 std::string NumbersText(std::initializer_list<int> numbers) {
   std::string text;
-  for (int number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+  for (int number : numbers) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(number);
+  }
   return text;
 }
 

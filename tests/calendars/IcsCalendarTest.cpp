@@ -55,7 +55,7 @@ TEST(IcsCalendar, ManyEventsKeepTheirOrder) {
   std::string events;
   std::vector<std::string> kept;
   for (int i = 0; i < 1000; ++i) {
-    const std::string uid = "e" + std::to_string(i);
+    const std::string uid = 'e' + std::to_string(i);
     events += "BEGIN:VEVENT\nUID:" + uid + "\n";
     if (i % 7 == 3) {
       events += "SUMMARY:no start\nEND:VEVENT\n";
