@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "platform/win32/Win32PreviewRendering.h"
+#include "platform/win32/picture/Win32PictureLoader.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32MainWindow.h"
 #include "platform/win32/view/Win32PreviewWindow.h"
+#include "tests/FixturePath.h"
 #include "tests/ui/FakeFormServices.h"
 #include "ui/PreviewPlace.h"
 
@@ -199,6 +201,17 @@ TEST_F(PreviewWindowTest, ShowsTheWallpaperFittedAndFollowsAChangeOfAControl) {
 
   form->ShapeFondImage.SetBrushColor(blue);
   EXPECT_TRUE(PumpUntil([&] { return Shows(blue); })) << std::hex << TopLeftOfWallpaper();
+}
+
+// The system's decoder made on the window's thread draws on the worker's, as the
+// picture chosen in the main window does.
+TEST_F(PreviewWindowTest, DrawsAPictureDecodedOnTheWindowsThread) {
+  Win32PictureLoader loader;
+  form->Image1.SetPicture(loader.LoadPicture(FixturePath("opaque-6x4.png")));
+  form->ShapeFondImage.SetBrushColor(RGBColor(20, 40, 210));
+  window.Show();
+  // Stretched, the picture's red left half covers the wallpaper's top left corner.
+  EXPECT_TRUE(PumpUntil([&] { return Shows(RGBColor(255, 0, 0)); })) << std::hex << TopLeftOfWallpaper();
 }
 
 // Esc and the close box hide it; neither an opening nor a closing writes anything, sets
