@@ -126,8 +126,9 @@ struct PreviewWindowTest : testing::Test {
     MSG message;
     while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
+    // The main window stays hidden: tests beside this one read the screen's pixels, and
+    // the preview's place leaves theirs alone.
     owner.Handle = main.Handle();
-    main.Show(SW_SHOWNORMAL);
     form->FormCreate();
     window.Attach(controller);
   }
