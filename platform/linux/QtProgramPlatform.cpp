@@ -35,6 +35,7 @@
 #include "platform/linux/view/QtMessageBox.h"
 #include "platform/linux/view/QtOpenCalendarDialog.h"
 #include "platform/linux/view/QtOpenPictureDialog.h"
+#include "platform/linux/view/QtPreviewWindow.h"
 #include "platform/linux/view/QtScreenAccess.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/Form1.h"
@@ -80,6 +81,9 @@ void ConnectWindow(QtMainWindow& window, TForm1& form, TProgramLifecycle& lifecy
   }
   if (QAction* calendars = window.MenuAction("N3")) {
     QObject::connect(calendars, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N3Click(); }); });
+  }
+  if (QAction* preview = window.MenuAction("N4")) {
+    QObject::connect(preview, &QAction::triggered, [&] { lifecycle.RunHandler([&] { form.N4Click(); }); });
   }
   // The controls take their state from the form when they are made: a start that installs
   // and ends by itself never shows the window, and never pays for them, nor for the
@@ -161,9 +165,11 @@ int QtProgramPlatform::RunWindow() {
   };
   QtCalendarsWindow calendars(&window, TForm3Services{calendarFileDialog, errors, stateOf, same, same});
   SystemdDailySchedule schedule(QCoreApplication::applicationFilePath().toStdString(), CurrentSchedulePlaces());
+  QtPreviewWindow preview(&window, s.Desktop, s.Calendars);
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
-                             s.Clock, errors, lifecycle, about, calendars, schedule, s.Install()});
+                             s.Clock, errors, lifecycle, about, calendars, schedule, s.Install(), same, &preview});
   shownForm = &form;
+  preview.Bind(form);
   ConnectWindow(window, form, lifecycle, about);
 
   lifecycle.CreateMainForm(form);
