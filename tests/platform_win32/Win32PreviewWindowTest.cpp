@@ -177,6 +177,17 @@ TEST_F(PreviewWindowTest, OpensOwnedTitledAndAboutHalfTheScreen) {
   window.Show();
   EXPECT_EQ(window.Handle(), first);
   EXPECT_TRUE(IsWindowVisible(first));
+
+  // Closed and opened again, it is where the user left it (far from the screen pixels
+  // other tests read).
+  SendMessageW(first, WM_CLOSE, 0, 0);
+  SetWindowPos(first, nullptr, 700, 500, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  window.Show();
+  GetWindowRect(first, &bounds);
+  EXPECT_EQ(bounds.left, 700);
+  EXPECT_EQ(bounds.top, 500);
+  EXPECT_EQ(bounds.right - bounds.left, 300);
+  EXPECT_EQ(bounds.bottom - bounds.top, 200);
 }
 
 // The wallpaper fills the client area's middle at the screen's proportions; the bands

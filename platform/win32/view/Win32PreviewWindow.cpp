@@ -78,6 +78,8 @@ void Win32PreviewWindow::Create() {
   CreateWindowExW(0, kWindowClass, Utf8ToWide(kPreviewWindowCaption).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_.Handle, nullptr, instance_, this);
   if (window_ == nullptr) throw TError("Error creating window");
+  // Once: opened again, it keeps the place and size the user gave it.
+  PlaceOnScreen();
 }
 
 void Win32PreviewWindow::Show() {
@@ -88,7 +90,6 @@ void Win32PreviewWindow::Show() {
     BringWindowToTop(window_);
     return;
   }
-  PlaceOnScreen();
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
   SetTimer(window_, kTickTimer, kTickMilliseconds, nullptr);

@@ -14,7 +14,7 @@ namespace zorvel {
 
 // The live preview: a resizable window, owned by the main one, whose client area shows
 // the newest render scaled to fit. Closing it (Esc, the close box) hides it and stops the
-// renders; it is made once and kept.
+// renders; it is made once and kept, and opens again where the user left it.
 class Win32PreviewWindow : public IPreviewWindow {
  public:
   Win32PreviewWindow(HINSTANCE instance, const TOwnerWindow& owner);
