@@ -226,6 +226,27 @@ TEST_F(PreviewWindowTest, DrawsAPictureDecodedOnTheWindowsThread) {
   EXPECT_TRUE(PumpUntil([&] { return Shows(RGBColor(255, 0, 0)); })) << std::hex << TopLeftOfWallpaper();
 }
 
+// A picture that cannot be drawn leaves no wallpaper but the reason, in the window's text
+// colour on its colour.
+TEST_F(PreviewWindowTest, ShowsWhyThereIsNoWallpaper) {
+  auto damaged = std::make_shared<TFakePicture>(8, 6);
+  damaged->FailToDraw = true;
+  form->Image1.SetPicture(damaged);
+  form->ShapeFondImage.SetBrushColor(RGBColor(200, 16, 24));
+  window.Show();
+  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+  const TColor textColour = RGBColor(GetRValue(text), GetGValue(text), GetBValue(text));
+  const auto showsText = [&] {
+    const TPainted painted(window.Handle());
+    for (int y = 0; y < painted.Size().cy; ++y)
+      for (int x = 0; x < painted.Size().cx; ++x)
+        if (painted.At(x, y) == textColour) return true;
+    return false;
+  };
+  ASSERT_TRUE(PumpUntil(showsText));
+  EXPECT_EQ(TopLeftOfWallpaper(), WindowColour());
+}
+
 // Esc and the close box hide it; neither an opening nor a closing writes anything, sets
 // the desktop or installs.
 TEST_F(PreviewWindowTest, ClosesByEscOrTheCloseBoxAndChangesNothing) {
