@@ -2,6 +2,9 @@
 
 namespace zorvel {
 
+// The window's title, the menu item's words.
+inline constexpr char kPreviewWindowCaption[] = "Предварительный просмотр";
+
 // The platform's live preview of the wallpaper, a window of its own beside the main one.
 class IPreviewWindow {
  public:

@@ -5,6 +5,8 @@
 
 #include "app/InstallBinding.h"
 #include "app/Lifecycle.h"
+#include "app/PreviewController.h"
+#include "platform/win32/Win32PreviewRendering.h"
 #include "platform/win32/Win32WindowLoop.h"
 #include "platform/win32/desktop/Win32DesktopListView.h"
 #include "platform/win32/desktop/Win32DesktopServices.h"
@@ -31,6 +33,7 @@
 #include "platform/win32/view/Win32MainWindow.h"
 #include "platform/win32/view/Win32MessageBox.h"
 #include "platform/win32/view/Win32OpenPictureDialog.h"
+#include "platform/win32/view/Win32PreviewWindow.h"
 #include "platform/win32/view/Win32ScreenAccess.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
@@ -86,9 +89,17 @@ void RunMainWindow(HWND desktopListView) {
       s.Screen);
 
   Win32DailySchedule schedule;
-  TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
-                             s.Clock, errors, lifecycle, about, calendars, schedule, s.Install(), Utf8ToSystem});
+  Win32PreviewWindow preview(instance, owner);
+  // The worker wakes the window from its thread: it ends before the window object goes.
+  TWin32PreviewRendering previewRendering(s.Calendars, [&preview] { preview.Wake(); });
+  TForm1Services formServices{colorDialog, fontDialog, pictureDialog, s.Pictures,  s.Screen,  s.Desktop,
+                              s.Files,     s.Dates,    s.Clock,       errors,      lifecycle, about,
+                              calendars,   schedule,   s.Install(),   Utf8ToSystem};
+  formServices.Preview = &preview;
+  TForm1 form(std::move(formServices));
   shownForm = &form;
+  TPreviewController previewController(form, s.Desktop, previewRendering.Worker);
+  preview.Attach(previewController);
   TViewContext viewContext{instance, [&lifecycle](const std::function<void()>& handler) {
                              if (!lifecycle.Terminated()) lifecycle.RunHandler(handler);
                            }};
