@@ -15,6 +15,7 @@
 #include "app/PreviewWorker.h"
 #include "platform/linux/graphics/QtGraphicsPlatform.h"
 #include "platform/linux/system/QtLocaleNames.h"
+#include "ui/PreviewPlace.h"
 
 namespace zorvel {
 namespace {
@@ -29,7 +30,7 @@ class TPreviewWidget : public QWidget {
  public:
   explicit TPreviewWidget(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("previewWindow"));
-    setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    setWindowTitle(QString::fromUtf8(kPreviewWindowCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -59,15 +60,16 @@ class TPreviewWidget : public QWidget {
       return;
     }
     if (shown_.isNull()) return;
-    const QSize device = size() * devicePixelRatioF();
-    const QSize fitted = shown_.size().scaled(device, Qt::KeepAspectRatio);
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = size() * ratio;
+    const TRect place = FitCentred({shown_.width(), shown_.height()}, {device.width(), device.height()});
+    const QSize fitted(place.Right - place.Left, place.Bottom - place.Top);
     if (fitted.isEmpty()) return;
     if (scaled_.size() != fitted) {
       scaled_ = shown_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      scaled_.setDevicePixelRatio(devicePixelRatioF());
+      scaled_.setDevicePixelRatio(ratio);
     }
-    const QSizeF logical = QSizeF(fitted) / devicePixelRatioF();
-    painter.drawImage(QPointF((width() - logical.width()) / 2, (height() - logical.height()) / 2), scaled_);
+    painter.drawImage(QPointF(place.Left / ratio, place.Top / ratio), scaled_);
   }
 
   void keyPressEvent(QKeyEvent* event) override {
