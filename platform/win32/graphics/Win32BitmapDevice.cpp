@@ -2,22 +2,12 @@
 
 #include "base/Error.h"
 #include "platform/win32/graphics/Win32Color.h"
+#include "platform/win32/graphics/Win32DibInfo.h"
 
 namespace zorvel {
 namespace {
 
 constexpr UINT kCellTextFormat = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
-
-BITMAPINFO TopDownDibInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // negative: the first row in memory is the top one
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
 
 // The font's colour never counts: only the key fields that reach the LOGFONT.
 TFont FontKey(const TFont& font) {

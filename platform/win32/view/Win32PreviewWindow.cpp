@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/Error.h"
+#include "platform/win32/graphics/Win32DibInfo.h"
 #include "platform/win32/system/Win32Strings.h"
 #include "platform/win32/view/Win32FormClass.h"
 #include "ui/PreviewPlace.h"
@@ -17,24 +18,13 @@ constexpr UINT_PTR kTickTimer = 1;
 // first and only asked for when something differs.
 constexpr UINT kTickMilliseconds = 200;
 
-BITMAPINFO TopDownInfo(const TRaster& raster) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = raster.Width;
-  info.bmiHeader.biHeight = -raster.Height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 // The canvas's pixels straight from its bits: the device context it was drawn in
 // belongs to the worker's thread and is never selected into one of ours.
 void DrawScaled(HDC target, IBitmapDevice& canvas, const RECT& client) {
   const TRaster raster = canvas.Raster();
   const TRect place = FitCentred({raster.Width, raster.Height}, {client.right, client.bottom});
   if (place.Right <= place.Left) return;
-  const BITMAPINFO info = TopDownInfo(raster);
+  const BITMAPINFO info = TopDownDibInfo(raster.Width, raster.Height);
   // Averaged, not dropped pixels: the calendar's thin lines and small digits stay.
   SetStretchBltMode(target, HALFTONE);
   SetBrushOrgEx(target, 0, 0, nullptr);
