@@ -1,6 +1,7 @@
 #include "app/InstallBinding.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "calendars/MonthMarks.h"
 #include "calendars/SourceReading.h"
@@ -43,6 +44,12 @@ TCalendarReading ReadCalendarMarks(const TCalendarStyle& style, const TDate& tod
   reading.Marks.Agenda = Agenda(style, choice, read, calendars);
   for (const TSourceReading& one : readings) reading.States.push_back(one.State);
   return reading;
+}
+
+TCalendarServices WithKeptFolder(const TCalendarServices& services, std::function<std::string()> keptFolder) {
+  TCalendarServices copy = services;
+  copy.KeptFolder = std::move(keptFolder);
+  return copy;
 }
 
 TInstallRunner BindInstallCommand(TInstallContext& context, TCalendarServices& calendars) {

@@ -27,6 +27,9 @@ struct TCalendarServices {
   TToSystemText ToSystemText;
 };
 
+// The same services with the kept copies looked for in `keptFolder`.
+TCalendarServices WithKeptFolder(const TCalendarServices& services, std::function<std::string()> keptFolder);
+
 // What the sources say of today's month, and how each fared, in the choice's order.
 struct TCalendarReading {
   TCalendarMarks Marks;

@@ -63,6 +63,8 @@ struct TQtServices {
                               [] { return static_cast<long long>(std::time(nullptr)); },
                               &Dates,
                               {}};  // system text is UTF-8
+  // The preview reads the kept copies where they are, and makes no folder for them.
+  TCalendarServices PreviewCalendars = WithKeptFolder(Calendars, [] { return WallpaperFolderPath(); });
 
   TInstallRunner Install() { return OneInstallAtATime(BindInstallCommand(InstallContext, Calendars)); }
 };
@@ -166,7 +168,7 @@ int QtProgramPlatform::RunWindow() {
   QtCalendarsWindow calendars(&window,
                               TForm3Services{calendarFileDialog, errors, stateOf, same, same, colorDialog, s.Screen});
   SystemdDailySchedule schedule(QCoreApplication::applicationFilePath().toStdString(), CurrentSchedulePlaces());
-  QtPreviewWindow preview(&window, s.Desktop, s.Calendars);
+  QtPreviewWindow preview(&window, s.Desktop, s.PreviewCalendars);
   TForm1 form(TForm1Services{colorDialog, fontDialog, pictureDialog, s.Pictures, s.Screen, s.Desktop, s.Files, s.Dates,
                              s.Clock, errors, lifecycle, about, calendars, schedule, s.Install(), same, &preview});
   shownForm = &form;

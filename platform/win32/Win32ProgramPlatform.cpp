@@ -62,6 +62,8 @@ struct TWin32Services {
                               [] { return static_cast<long long>(std::time(nullptr)); },
                               &Dates,
                               Utf8ToSystem};
+  // The preview reads the kept copies where they are, and makes no folder for them.
+  TCalendarServices PreviewCalendars = WithKeptFolder(Calendars, [] { return PrivateWallpaperFolderPath(); });
 
   TInstallRunner Install() { return BindInstallCommand(InstallContext, Calendars); }
 };
@@ -91,7 +93,7 @@ void RunMainWindow(HWND desktopListView) {
   Win32DailySchedule schedule;
   Win32PreviewWindow preview(instance, owner);
   // The worker wakes the window from its thread: it ends before the window object goes.
-  TWin32PreviewRendering previewRendering(s.Calendars, [&preview] { preview.Wake(); });
+  TWin32PreviewRendering previewRendering(s.PreviewCalendars, [&preview] { preview.Wake(); });
   TForm1Services formServices{colorDialog, fontDialog, pictureDialog, s.Pictures,  s.Screen,  s.Desktop,
                               s.Files,     s.Dates,    s.Clock,       errors,      lifecycle, about,
                               calendars,   schedule,   s.Install(),   Utf8ToSystem};

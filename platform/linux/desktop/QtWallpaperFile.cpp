@@ -56,8 +56,10 @@ bool IsFreshNameOf(const std::string& name, const TNameParts& base) {
 
 }  // namespace
 
+std::string WallpaperFolderPath() { return DataHome() + "/zorvel"; }
+
 std::string WallpaperFolder() {
-  const std::string folder = DataHome() + "/zorvel";
+  const std::string folder = WallpaperFolderPath();
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   return folder;

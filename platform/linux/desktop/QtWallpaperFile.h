@@ -11,6 +11,9 @@ namespace zorvel {
 // ~/.local/share/zorvel. Created when missing; a folder that cannot be made shows up
 // later as the file's own write error.
 std::string WallpaperFolder();
+// The same folder, not made when missing: for readers, such as the preview, that must
+// leave no trace on disk.
+std::string WallpaperFolderPath();
 
 // Writes the content (or `bytes`) to a temporary file beside `path`, flushes it to the disk and renames it
 // over `path`, so a crash or a full disk leaves the previous file whole. Throws TError

@@ -137,10 +137,14 @@ DWORD ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& b
   return ReplaceFileContents(path, ContentOfBytes(bytes));
 }
 
-std::string PrivateWallpaperFolder() {
+std::string PrivateWallpaperFolderPath() {
   const std::string base = GetSpecialFolder(CSIDL_LOCAL_APPDATA);
-  if (base.empty()) return {};
-  const std::string folder = base + "\\" + ProgramFolderName();
+  return base.empty() ? std::string() : base + "\\" + ProgramFolderName();
+}
+
+std::string PrivateWallpaperFolder() {
+  const std::string folder = PrivateWallpaperFolderPath();
+  if (folder.empty()) return {};
   if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return {};
   return folder;
 }

@@ -25,6 +25,9 @@ void RemoveStaleTemporaries(const std::string& folder);
 // the local application-data folder followed by the program's name, created when
 // missing. Empty when there is no such folder.
 std::string PrivateWallpaperFolder();
+// The same folder, not made when missing: for readers, such as the preview, that must
+// leave no trace on disk.
+std::string PrivateWallpaperFolderPath();
 
 // Writes the wallpaper file to `path`, or, when access to it is denied, under the same file
 // name into PrivateWallpaperFolder(). Returns the path written. Throws TError
