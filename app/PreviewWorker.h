@@ -18,7 +18,7 @@ using TPreviewCompose = std::function<std::unique_ptr<IBitmapDevice>(const TPrev
 // What a render gave: its canvas, or why there is none.
 struct TPreviewResult {
   std::unique_ptr<IBitmapDevice> Canvas;
-  std::string Error;
+  std::string Error;  // system text, as the error box takes it
 };
 
 // Renders preview requests one at a time on a thread of its own, so that the window

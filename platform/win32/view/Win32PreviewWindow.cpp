@@ -32,8 +32,10 @@ void DrawScaled(HDC target, IBitmapDevice& canvas, const RECT& client) {
                 raster.Height, raster.Bits, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+// The reason as the error box shows it: our errors carry paths and system messages in the
+// system's text.
 void DrawError(HDC target, const std::string& error, const RECT& client) {
-  const std::wstring text = Utf8ToWide(error);
+  const std::wstring text = SystemToWide(error);
   const HGDIOBJ oldFont = SelectObject(target, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(target, TRANSPARENT);
   SetTextColor(target, GetSysColor(COLOR_WINDOWTEXT));
