@@ -15,7 +15,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e-window.sh"
 
 wallpaper=$drive_c/windows/MonPapierPeint.bmp
 enter_start_folder
-windows_start="C:\\$(basename "$start")"
 case $kind in
   bmp) convert -size 64x48 xc:'#00ff00' BMP3:green.bmp ;;
   png) convert -size 64x48 xc:'#00ff00' PNG24:green.png ;;

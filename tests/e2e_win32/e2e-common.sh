@@ -34,13 +34,21 @@ short_date=$(reg_value 'HKCU\Control Panel\International' sShortDate)
 date_format=$(sed -e 's/yyyy/@Y/; s/yy/@y/; s/dd/@D/; s/d/@d/; s/MM/@N/; s/M/@n/' \
   -e 's/@Y/%Y/; s/@y/%y/; s/@D/%d/; s/@d/%-d/; s/@N/%m/; s/@n/%-m/' <<<"$short_date")
 
-# A start folder on the prefix's drive C, made the working folder for the program's run.
-# On exit the program, if $pid names one still running, is ended and the folder removed.
+# A start folder on the prefix's drive C, made the working folder for the program's run;
+# $windows_start is its name as the program sees it. On exit the program, if $pid names
+# one still running, is ended and the folder removed.
 pid=
 enter_start_folder() {
   start=$(mktemp -d "$drive_c/zorvel-e2e.XXXXXX")
+  windows_start='C:\'$(basename "$start")
   trap leave_start_folder EXIT
   cd "$start"
+}
+# The same, with a $scratch folder beside it; both go on exit, and so does $wallpaper.
+enter_start_folder_with_scratch() {
+  scratch=$(mktemp -d)
+  enter_start_folder
+  trap 'leave_start_folder; rm -rf "$wallpaper" "$scratch"' EXIT
 }
 leave_start_folder() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi

@@ -16,10 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../event-wallpaper.sh"
 command -v faketime >/dev/null || { echo "SKIP: faketime is not installed" >&2; exit 77; }
 
 wallpaper=$drive_c/windows/MonPapierPeint.bmp
-scratch=$(mktemp -d)
-enter_start_folder
-trap 'leave_start_folder; rm -rf "$wallpaper" "$scratch"' EXIT
-windows_start='C:\'$(basename "$start")
+enter_start_folder_with_scratch
 cp "$event_fixture" events.ics
 long_ago=$(date -d 2020-01-01 +"$date_format")
 today=$(date -d 2027-01-05 +"$date_format")

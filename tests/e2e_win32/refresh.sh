@@ -12,10 +12,7 @@ program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-common.sh"
 
 wallpaper=$drive_c/windows/MonPapierPeint.bmp
-scratch=$(mktemp -d)
-enter_start_folder
-trap 'leave_start_folder; rm -rf "$wallpaper" "$scratch"' EXIT
-windows_start='C:\'$(basename "$start")
+enter_start_folder_with_scratch
 today=$(date +"$date_format")
 yesterday=$(date -d yesterday +"$date_format")
 
