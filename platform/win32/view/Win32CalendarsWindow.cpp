@@ -201,7 +201,7 @@ HWND Win32CalendarsWindow::CreateView(const TControlSpec& row) {
   view->Create(parent, scale_);
   view->OwnedWindows([&](HWND owned) {
     viewOf_[owned] = view.get();
-    if (row.Cursor == TCursorKind::HandPoint) handCursor_.push_back(owned);
+    if (row.Cursor == TCursorKind::HandPoint) handCursor_.insert(owned);
   });
   HWND handle = view->Handle();
   views_.push_back(std::move(view));
@@ -353,36 +353,7 @@ bool Win32CalendarsWindow::ViewMessage(UINT message, WPARAM wParam, LPARAM lPara
     const auto found = viewOf_.find(window);
     return found != viewOf_.end() ? found->second : nullptr;
   };
-  result = 0;
-  switch (message) {
-    case WM_COMMAND: {
-      Win32ControlView* view = viewOf(reinterpret_cast<HWND>(lParam));
-      return view != nullptr && view->Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-    }
-    case WM_NOTIFY: {
-      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-      Win32ControlView* view = viewOf(header.hwndFrom);
-      return view != nullptr && view->Notify(header, result);
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN: {
-      Win32ControlView* view = viewOf(reinterpret_cast<HWND>(lParam));
-      HBRUSH brush = view != nullptr ? view->ControlColor(reinterpret_cast<HDC>(wParam)) : nullptr;
-      result = reinterpret_cast<LRESULT>(brush);
-      return brush != nullptr;
-    }
-    case WM_SETCURSOR: {
-      const HWND over = reinterpret_cast<HWND>(wParam);
-      if (LOWORD(lParam) != HTCLIENT || std::find(handCursor_.begin(), handCursor_.end(), over) == handCursor_.end())
-        return false;
-      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
-      result = TRUE;
-      return true;
-    }
-    default:
-      return false;
-  }
+  return RouteChildMessage(message, wParam, lParam, result, viewOf, handCursor_);
 }
 
 LRESULT Win32CalendarsWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -69,7 +69,7 @@ class Win32CalendarsWindow : public ICalendarsWindow {
   TViewContext viewContext_;
   std::vector<std::unique_ptr<Win32ControlView>> views_;
   std::map<HWND, Win32ControlView*> viewOf_;  // by each window a view owns
-  std::vector<HWND> handCursor_;
+  std::set<HWND> handCursor_;
   HWND window_ = nullptr;
   std::map<std::string, HWND, std::less<>> children_;
   std::map<int, std::string> names_;  // by control id

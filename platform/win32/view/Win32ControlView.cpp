@@ -51,4 +51,35 @@ void StackOverlaps(const std::vector<std::unique_ptr<Win32ControlView>>& views) 
   }
 }
 
+bool RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                       const std::function<Win32ControlView*(HWND)>& viewOf, const std::set<HWND>& handCursor) {
+  result = 0;
+  switch (message) {
+    case WM_COMMAND: {
+      Win32ControlView* view = viewOf(reinterpret_cast<HWND>(lParam));
+      return view != nullptr && view->Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    }
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      Win32ControlView* view = viewOf(header.hwndFrom);
+      return view != nullptr && view->Notify(header, result);
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN: {
+      Win32ControlView* view = viewOf(reinterpret_cast<HWND>(lParam));
+      HBRUSH brush = view != nullptr ? view->ControlColor(reinterpret_cast<HDC>(wParam)) : nullptr;
+      result = reinterpret_cast<LRESULT>(brush);
+      return brush != nullptr;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) != HTCLIENT || !handCursor.contains(reinterpret_cast<HWND>(wParam))) return false;
+      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+      result = TRUE;
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace zorvel

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/win32/graphics/Win32Font.h"
@@ -66,5 +67,11 @@ class Win32ControlView {
 // A native window made later lies below the earlier ones; the table wants the later
 // sibling on top, so each view that a later sibling overlaps goes under them all.
 void StackOverlaps(const std::vector<std::unique_ptr<Win32ControlView>>& views);
+
+// What a child control tells the window it sits in (a command, a notification, a colour
+// request) goes to the control's view, and a control of `handCursor` shows the hand.
+// False for any other message and for a control without a view.
+bool RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                       const std::function<Win32ControlView*(HWND)>& viewOf, const std::set<HWND>& handCursor);
 
 }  // namespace zorvel

@@ -151,34 +151,8 @@ bool Win32FormView::ChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     result = 0;
     return true;
   }
-  switch (message) {
-    case WM_COMMAND: {
-      Win32ControlView* view = ViewOf(reinterpret_cast<HWND>(lParam));
-      result = 0;
-      return view != nullptr && view->Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-    }
-    case WM_NOTIFY: {
-      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-      Win32ControlView* view = ViewOf(header.hwndFrom);
-      result = 0;
-      return view != nullptr && view->Notify(header, result);
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN: {
-      Win32ControlView* view = ViewOf(reinterpret_cast<HWND>(lParam));
-      HBRUSH brush = view != nullptr ? view->ControlColor(reinterpret_cast<HDC>(wParam)) : nullptr;
-      result = reinterpret_cast<LRESULT>(brush);
-      return brush != nullptr;
-    }
-    case WM_SETCURSOR:
-      if (LOWORD(lParam) != HTCLIENT || !handCursor_.contains(reinterpret_cast<HWND>(wParam))) return false;
-      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
-      result = TRUE;
-      return true;
-    default:
-      return false;
-  }
+  return RouteChildMessage(
+      message, wParam, lParam, result, [this](HWND window) { return ViewOf(window); }, handCursor_);
 }
 
 }  // namespace zorvel
