@@ -8,6 +8,10 @@
 
 namespace zorvel {
 
+// How often a preview window's timer ticks: quick enough to follow a spin box held down,
+// and nothing to do when nothing changed.
+constexpr int kPreviewTickMilliseconds = 200;
+
 // The primary screen and its work area as the desktop publishes them.
 struct TScreenSizes {
   TSize Screen;

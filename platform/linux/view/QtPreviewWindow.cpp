@@ -20,10 +20,6 @@
 namespace zorvel {
 namespace {
 
-// How often the controls are compared with the last render's: quick enough to follow a
-// spin box held down, and nothing to do when nothing changed.
-constexpr int kTickMilliseconds = 200;
-
 // The canvas fitted into the client area, proportions kept and centred; the rest in the
 // window colour.
 class TPreviewWidget : public QWidget {
@@ -113,7 +109,7 @@ struct QtPreviewWindow::TParts {
 
 QtPreviewWindow::QtPreviewWindow(QWidget* mainWindow, IDesktopServices& desktop, TCalendarServices& calendars)
     : mainWindow_(mainWindow), desktop_(desktop), parts_(std::make_unique<TParts>(calendars)) {
-  parts_->timer.setInterval(kTickMilliseconds);
+  parts_->timer.setInterval(kPreviewTickMilliseconds);
   QObject::connect(&parts_->timer, &QTimer::timeout, [this] { Tick(); });
 }
 

@@ -14,9 +14,6 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TPreviewForm";
 constexpr UINT kRenderFinished = WM_APP + 1;
 constexpr UINT_PTR kTickTimer = 1;
-// Often enough that a change of a control shows at once; the render itself is compared
-// first and only asked for when something differs.
-constexpr UINT kTickMilliseconds = 200;
 
 // The canvas's pixels straight from its bits: the device context it was drawn in
 // belongs to the worker's thread and is never selected into one of ours.
@@ -84,7 +81,7 @@ void Win32PreviewWindow::Show() {
   }
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
-  SetTimer(window_, kTickTimer, kTickMilliseconds, nullptr);
+  SetTimer(window_, kTickTimer, kPreviewTickMilliseconds, nullptr);
   Tick();
 }
 
